@@ -1,0 +1,1 @@
+"""Everything the game plays: `speech`, `effects`, `loops` and `music`, balanced by `levels`."""
