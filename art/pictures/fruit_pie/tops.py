@@ -1,0 +1,126 @@
+"""The top crust: the sheet, the cutters, the round that they cut, and that round on the pie."""
+
+from kit import *
+
+from pictures.fruit_pie.crust import BAKED, PASTRY, RAW, TOASTED
+from pictures.fruit_pie.patterns import LATTICE_PITCH, LATTICE_STRIP, ORIGIN, holes, pierced
+
+CUTTER_COLOURS = RED, PINK, BLUE, GREEN, PURPLE, GOLD, TEAL, ORANGE
+
+
+def _round(x, y):
+    return scallop(x, y, 186, 186, 28, 11)
+
+
+def _joined(shapes):
+    return Shape(*(run for shape in shapes for run in shape.runs))
+
+
+@picture("FP_screen7_mold_{1..8}", 400, 400)
+def cutter(number):
+    colour = CUTTER_COLOURS[number - 1]
+    openings = [hole.moved(198, 204) for hole in holes(number)]
+    edge, blades = scallop(198, 204, 190, 190, 28, 11), _joined(openings)
+    disc = pierced(edge, openings)
+    details = [
+        stroke(blades.moved(1.5, -2.5), darker(colour, 0.25), 15, 0.5),
+        stroke(blades, lighter(colour, 0.8), 14),
+        stroke(circle(199.5, 202, 169), darker(colour, 0.25), 7, 0.6),
+        stroke(circle(198, 204, 169), lighter(colour, 0.55), 6),
+        streak(arc(198, 204, 169, 169, 108, 156), 6, 0.95),
+        streak(arc(198, 204, 169, 169, 162, 165), 6, 0.95),
+    ]
+    yield cast_shadow(disc, 4, -8, 2)
+    yield outline(disc.moved(1, -5), ink(colour), 2.5), fill(disc.moved(1, -5), darker(colour, 0.25))
+    yield form(disc, colour, details, line=2, shade=0, shine=0)
+
+
+def _rolled_dough(shape, seed):
+    """Thin, floury pastry seen from above."""
+    colour = PASTRY[RAW]
+    flour = [glow(x, y, 90, 64, WHITE, 0.26) for x, y in scatter(shape, 14, seed, gap=70)]
+    grains = specks(shape, 260, [WHITE, WHITE, darker(colour, 0.14)], 1.3, seed, 0.7)
+    yield cast_shadow(shape, 2, -6, 2)
+    yield outline(shape.moved(0, -3), darker(colour, 0.38), 2)
+    yield form(shape, colour, flour, grains, light="flat", edge=darker(colour, 0.34), line=2, shade=5)
+
+
+@picture("FP_screen7_mold_dough", 560, 520, cut=False)
+@picture("FP_screen7_mold_cut_dough2", 560, 520, cut=True)
+def sheet(cut):
+    whole = blob(280, 262, 260, 238, seed=5, wobble=0.022, lobes=11)
+    yield _rolled_dough(whole - _round(278, 264).grown(6) if cut else whole, seed=1)
+
+
+@picture("FP_screen7_mold_{1..8}_1", 400, 400)
+def cut_round(number):
+    yield _rolled_dough(pierced(_round(0, 0), holes(number)).moved(198, 204), seed=2)
+
+
+def _on_pie(shape):
+    """From straight above to the pie's slant, domed over the fruit."""
+    return shape.mapped(
+        lambda x, y: (220 + x * 1.12, 149 + y * 0.715 + 9 * (1 - (x * x + y * y) / 186**2))
+    )
+
+
+def _weave():
+    """The edges of the strip that lies on top at each crossing of the lattice."""
+    half = LATTICE_STRIP / 2
+    for i in range(-3, 3):
+        for j in range(-3, 3):
+            x, y = (i + 0.5) * LATTICE_PITCH, (j + 0.5) * LATTICE_PITCH
+            for side in (-half, half):
+                edge = line((x + side, y - half - 3), (x + side, y + half + 3))
+                yield edge.turned(90 * ((i + j) % 2), (x, y)).turned(45, ORIGIN)
+
+
+def _rope(stage):
+    """The crimped edge: plump twists, each toasted on its crown."""
+    colour = PASTRY[stage]
+    toast = mix(colour, TOASTED, 0.12 + 0.2 * stage)
+    twist = ellipse(0, 176, 29, 13.5).turned(-27)
+    twists = [_on_pie(twist.turned(12 * i, ORIGIN)) for i in range(30)]
+    twists = [each.scaled(1, 1.1) for each in twists]
+
+    def draw(each):
+        crown = glow(*each.at(0.6, 0.45), 20, 13, toast, 0.5), gloss(*each.at(0.4, 0.64), 8, 3.2, -15)
+        return form(each, colour, crown, edge=darker(colour, 0.4), line=1.8, shade=5, shine=0)
+
+    yield blur(3, fill(_joined(twists).moved(1, -4), darker(colour, 0.5), 0.45))
+    yield map(draw, twists)
+    yield clip(twists[-1].grown(3), draw(twists[0]), draw(twists[1]))  # closes the ring
+
+
+def top_crust(cutter_number, stage):
+    """The top as it lies on the pie, on a 440x300 canvas."""
+    colour, done = PASTRY[stage], stage / BAKED
+    edge, toast = darker(colour, 0.4), mix(colour, TOASTED, 0.15 + 0.6 * done)
+    openings = [_on_pie(hole) for hole in holes(cutter_number)]
+    disc, cuts = _on_pie(circle(0, 0, 178)), _joined(openings)
+    lid = pierced(disc, openings)
+    seams = _on_pie(_joined(_weave())) if cutter_number == 1 else None
+
+    soft = [
+        stroke(disc, toast, 50, 0.7),
+        stroke(cuts.moved(-1, 2), toast, 8, 0.75),
+        seams and stroke(seams, darker(toast, 0.15), 5, 0.7),
+    ]
+    surface = [
+        (glow(x, y, 40, 24, toast, 0.5 * done) for x, y in scatter(disc, 12, seed=3, gap=60)),
+        blur(3.5, soft),
+        glow(180, 180, 170, 100, "#fff0b8", 0.55),
+        blur(0.8, stroke(cuts.moved(1.5, -3.5), lighter(colour, 0.75), 3, 0.8)),
+        seams and stroke(seams, edge, 1.8),
+        specks(lid, round(60 + 200 * done), [WHITE, CREAM], 1.1, seed=6, opacity=0.8),
+    ]
+    yield clip(disc, blur(3, fill(lid.moved(2, -9), darker(JAM, 0.6), 0.5)))
+    yield clip(disc, outline(lid.moved(0, -5), edge, 1.8), fill(lid.moved(0, -5), darker(toast, 0.1)))
+    yield form(lid, colour, surface, edge=edge, line=1.4, shade=0, shine=0)
+    yield _rope(stage)
+
+
+@picture("FP_screen7_pie_ani_{1..8}", 440, 300, stage=RAW)
+@picture("FP_screen7_pie_ani_{1..8}_{1..3}", 440, 300)
+def top_on_pie(number, stage):
+    yield top_crust(number, stage)
