@@ -90,23 +90,27 @@ def sparkle(rng):
 @effect("next_appear", longest=1.2)
 def ta_da(rng):
     chord = run_of("C6 E6 G6", BELL, 0.012, 0.18) + struck(MARIMBA, hertz("C5"), 0.14)
-    return (struck(BELL, hertz("G5"), 0.09) * 1.5 + chord.at(0.14) + glitter(5, 0.3, rng).at(0.25) * 0.5).in_room()
+    upbeat = struck(BELL, hertz("G5"), 0.09)
+    return (upbeat * 1.5 + chord.at(0.14) + glitter(5, 0.3, rng).at(0.25) * 0.5).in_room()
 
 
 @effect("popup_open", longest=1.2)
 def popup_open(rng):
-    return (run_of("C5 E5 G5 C6", MARIMBA, 0.055, 0.075) + air(0.25, glide(600, 2800, 0.25), rng) * 1.2).in_room()
+    rising = run_of("C5 E5 G5 C6", MARIMBA, 0.055, 0.075)
+    return (rising + air(0.25, glide(600, 2800, 0.25), rng) * 1.2).in_room()
 
 
 @effect("pop_up_close", longest=1.2)
 def popup_close(rng):
-    return (run_of("G5 E5 C5", MARIMBA, 0.06, 0.06) + air(0.22, glide(2400, 500, 0.22), rng) * 1.2).in_room()
+    falling = run_of("G5 E5 C5", MARIMBA, 0.06, 0.06)
+    return (falling + air(0.22, glide(2400, 500, 0.22), rng) * 1.2).in_room()
 
 
 @effect("popup_story_open", longest=1.2)
 def story_open(rng):
     sweep = run_of("C5 D5 E5 G5 A5 C6 D6 E6 G6", MARIMBA, 0.04, 0.09)
-    return (sweep + run_of("E6 C7", BELL, 0.02, 0.16).at(0.38) * 0.7 + glitter(6, 0.3, rng).at(0.45) * 0.4).in_room()
+    ring = run_of("E6 C7", BELL, 0.02, 0.16) * 0.7 + glitter(6, 0.3, rng).at(0.07) * 0.4
+    return (sweep + ring.at(0.38)).in_room()
 
 
 @effect("cake_tap", longest=1.2)
@@ -151,16 +155,19 @@ def munch(rng):
 @effect("camera", longest=0.8, trim=-5)
 def shutter(rng):
     def blade(pitch):
-        return snap(pitch * 2.4, rng, 0.007) * 2 + struck(CHINA, pitch, 0.006) * 0.6 + knock(pitch / 4, rng, 0.008) * 0.4
+        metal = snap(pitch * 2.4, rng, 0.007) * 2 + struck(CHINA, pitch, 0.006) * 0.6
+        return metal + knock(pitch / 4, rng, 0.008) * 0.4
 
     ratchet = mix(snap(3000, rng, 0.002).at(i * 0.017) for i in range(13)) * swell(0.24)
-    return (blade(2100) + blade(2500).at(0.022) * 0.4 + blade(1600).at(0.115) + ratchet.at(0.2) * 0.9).in_room(0.12)
+    click = blade(2100) + blade(2500).at(0.022) * 0.4 + blade(1600).at(0.115)
+    return (click + ratchet.at(0.2) * 0.9).in_room(0.12)
 
 
 @effect("roll_dough", longest=0.8, trim=-2)
 def rolling_pin(rng):
     rumble = noise(0.6, rng)
-    wood = mix(rumble.bandpass(wobble(pitch, 0.08, 1), 7) * gain for pitch, gain in ((230, 1), (410, 0.8), (690, 0.4)))
+    modes = (230, 1), (410, 0.8), (690, 0.4)
+    wood = mix(rumble.bandpass(wobble(pitch, 0.08, 1), 7) * gain for pitch, gain in modes)
     flour = crackle(0.6, 2500, rng).bandpass(2200) * 0.06
     return (wood.lowpass(1500) * wobble(1, 0.5, 13) + flour) * swell(0.6, 0.35)
 
@@ -169,7 +176,8 @@ def rolling_pin(rng):
 def scrape(rng):
     def stroke(low, high):
         teeth = noise(0.33, rng) * wobble(1, 0.8, 62) * 0.6 + crackle(0.33, 1500, rng)
-        return (teeth.bandpass(glide(low, high, 0.33), 2) + teeth.bandpass(3900, 14) * 0.4) * swell(0.33, 0.35)
+        rasp = teeth.bandpass(glide(low, high, 0.33), 2) + teeth.bandpass(3900, 14) * 0.4
+        return rasp * swell(0.33, 0.35)
 
     return (stroke(1500, 2500) + stroke(2100, 1300).at(0.37) * 0.8).lowpass(6000)
 
@@ -179,7 +187,8 @@ def stir(rng):
     def turn():
         glugs = scatter(5, 0.3, rng, lambda: bubble(rng.uniform(280, 750)))
         spoon = struck(CHINA, rng.uniform(1180, 1230), 0.03)
-        return squelch(0.55, 380, rng.uniform(1000, 1400), rng) + glugs.at(0.1) * 0.2 + spoon.at(0.3) * 0.06
+        batter = squelch(0.55, 380, rng.uniform(1000, 1400), rng)
+        return batter + glugs.at(0.1) * 0.2 + spoon.at(0.3) * 0.06
 
     return mix(turn().at(i * 0.48) for i in range(3)).in_room(0.12)
 
@@ -187,7 +196,8 @@ def stir(rng):
 @effect("rubbing_soap", longest=2.06, trim=-4)
 def spread(rng):
     def stroke(low, high):
-        toast = crackle(0.58, 3500, rng).bandpass(glide(low * 2, high * 2, 0.58)).lowpass(5000) * swell(0.58, 0.3)
-        return air(0.58, glide(low, high, 0.58), rng, q=1.5) + toast * 0.3 + squelch(0.4, 600, 1500, rng) * 0.6
+        crumb = crackle(0.58, 3500, rng).bandpass(glide(low * 2, high * 2, 0.58)).lowpass(5000)
+        blade = air(0.58, glide(low, high, 0.58), rng, q=1.5)
+        return blade + crumb * swell(0.58, 0.3) * 0.3 + squelch(0.4, 600, 1500, rng) * 0.6
 
     return mix(stroke(*((800, 1400) if i % 2 == 0 else (1300, 750))).at(i * 0.48) for i in range(4))

@@ -45,8 +45,9 @@ def pour(rng):
 @loop("add_powder", trim=-1)
 def shake(rng):
     def toss(pitch):
-        grains = crackle(0.22, 7000, rng).bandpass(pitch, 1.3) + crackle(0.22, 900, rng).bandpass(1700, 3) * 0.7
-        return grains * swell(0.22, 0.2)
+        grains = crackle(0.22, 7000, rng).bandpass(pitch, 1.3)
+        rattle = crackle(0.22, 900, rng).bandpass(1700, 3)
+        return (grains + rattle * 0.7) * swell(0.22, 0.2)
 
     tosses = mix((toss(4600) + toss(3700).at(0.15) * 0.5).at(i * LAP / 8) for i in range(8))
     sifting = steady(noise(BED, rng).bandpass(3200, 0.8)) * 0.16

@@ -132,7 +132,8 @@ def midi_file(score):
 def tune():
     score = list(bars())
     seconds = len(score) * 4 * BEAT_MICROSECONDS / 1e6
-    with scratch_files("tune.mid", "take.wav", "body.wav", "tail.wav", "loop.wav") as [midi, take, body, tail, loop]:
+    names = "tune.mid", "take.wav", "body.wav", "tail.wav", "loop.wav"
+    with scratch_files(*names) as [midi, take, body, tail, loop]:
         midi.write_bytes(midi_file(score))
         run("fluidsynth", "-niq", "--chorus=0", "-r", RATE, "-O", "float", "-F", take, SOUND_FONT, midi)
         # What rings on after the last bar is laid over the first.

@@ -54,15 +54,14 @@ CHEERS = {
     "my_favorite-02": (1.5, "My favorite!"),
 }
 
-# The voice is level, quick and rather grave. So it speaks at a slow pace and is played back faster, which
-# makes it younger, at a speed that changes along the line, which gives it a tune.
-Manner = namedtuple("Manner", "pace tune")  # the tune is (fraction of the line, speed) points
-FRIENDLY = Manner(0.7, ((0, 1.1), (0.25, 1.16), (0.55, 1.11), (0.75, 1.17), (1, 1.1)))
-DELIGHTED = Manner(0.6, ((0, 1.1), (0.3, 1.24), (0.6, 1.2), (1, 1.12)))
+# The voice is quick, level and rather grave. So it is slowed down, then played back at a speed that
+# rises and falls along the line, which gives it a lilt. Much above 1.08 the vowels blur.
+Manner = namedtuple("Manner", "pace lilt")  # the lilt is (fraction of the line, speed) points
+FRIENDLY = Manner(0.8, ((0, 1), (0.25, 1.05), (0.55, 1.01), (0.75, 1.06), (1, 1.01)))
+DELIGHTED = Manner(0.72, ((0, 1.01), (0.3, 1.1), (0.6, 1.07), (1, 1.02)))
 
-# Less boom, more presence, a softer "s", and the quiet syllables brought up to carry over the music.
-POLISH = """gain -9  highpass 130  equalizer 2600 1q 5  treble -3 6500
-            compand 0.003,0.08 6:-70,-70,-42,-34,0,-14 0 -40 0.005"""
+# Less boom and more presence, to carry over the music.
+POLISH = "gain -9  highpass 110  equalizer 2600 1q 4"
 
 
 def speak(words, manner):
@@ -73,7 +72,7 @@ def speak(words, manner):
         # Clearing festival's usual heap takes longer than speaking a line.
         run("festival", "--heap", 500_000, "--batch", script)
         line = read(wav, *POLISH.split()).trimmed(42)
-    speed = curve(*((fraction * line.seconds, speed) for fraction, speed in manner.tune))
+    speed = curve(*((fraction * line.seconds, speed) for fraction, speed in manner.lilt))
     return line.played_at(speed).faded(0.004, 0.03)
 
 
