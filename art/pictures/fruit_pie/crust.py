@@ -66,7 +66,7 @@ def lined_tin(stage=RAW):
 def bare_pie():
     """The baked shell out of its tin."""
     upper, lower = (222, 227, 141, 5), (140, 200, 117, 5)
-    colour, wall = darker(PASTRY[BAKED], 0.05), band(upper, lower)
+    colour, wall = darker(PASTRY[BAKED], 0.05), band(upper, lower, 202.5, 337.5)
     shading = blur(
         4,
         stroke(fluted(*RIM, 180, 360).moved(0, -5), BROWN, 16, 0.42),

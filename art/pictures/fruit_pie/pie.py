@@ -18,10 +18,11 @@ def _cream_swirl(x, y):
     shadow, edge = darker(CREAM, 0.16), darker(CREAM, 0.34)
     tip = path("M-26 50 C-24 68 -2 70 -4 92 C18 84 32 66 25 50 C14 38 -16 38 -26 50")
     for tier in ellipse(0, 12, 56, 29), ellipse(0, 37, 42, 22), tip:
-        folds = (
-            stroke(curve(tier.at(u + 0.1, 0.9), tier.at(u + 0.06, 0.4), tier.at(u - 0.1, 0)), shadow, 2.5)
+        lines = (
+            curve(tier.at(u + 0.1, 0.9), tier.at(u + 0.06, 0.4), tier.at(u - 0.1, 0))
             for u in (0.25, 0.5, 0.75)
         )
+        folds = [stroke(fold, shadow, 2.5) for fold in lines]
         yield place(form(tier, CREAM, folds, edge=edge, line=2.5, shine=0.9), x, y)
 
 

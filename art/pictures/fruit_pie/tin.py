@@ -52,11 +52,12 @@ def tin_shadow():
 
 def _lip(start, end):
     paint = linear(WHITE, lighter(ENAMEL, 0.6), start=(0, 0), end=(1, 0))
-    return fill(band(LIP, MOUTH, start, end), paint), stroke(fluted(*MOUTH, start, end), ink(ENAMEL), 1.5)
+    yield fill(band(LIP, MOUTH, start, end), paint)
+    yield stroke(fluted(*MOUTH, start, end), ink(ENAMEL), 1.5)
 
 
 def _far_wall():
-    yield stroke(fluted(*LIP, 0, 180), ink(ENAMEL), 7)
+    yield stroke(fluted(*LIP, 0, 180), ink(ENAMEL), 5)
     yield erase(fluted(*FOOT), fill(fluted(*LIP), darker(ENAMEL, 0.1)))
     yield fluted_wall(MOUTH, FOOT, lighter(ENAMEL, 0.3), 0, 180)
     yield _lip(0, 180)
@@ -65,7 +66,8 @@ def _far_wall():
 def tin_back():
     """The far wall and the floor of the empty tin."""
     floor = lighter(ENAMEL, 0.6)
-    rings = [stroke(ellipse(250, 138, 207 * k, 122 * k), darker(floor, 0.14), 2.5) for k in (0.84, 0.5)]
+    grooves = ellipse(250, 138, 174, 102), ellipse(250, 138, 104, 61)
+    rings = [stroke(groove, darker(floor, 0.14), 2.5) for groove in grooves]
     yield fill(fluted(*MOUTH), floor)
     yield form(fluted(*FOOT), floor, rings, line=0, shade=0, shine=0)
     yield _far_wall()
@@ -73,13 +75,12 @@ def tin_back():
 
 def tin_front():
     """The near wall and lip, to draw over whatever is in the tin."""
-    wall = band(LIP, FOOT)
+    in_sight = 202.5, 337.5  # farther round, the lip hides the wall
+    wall = band(LIP, FOOT, *in_sight)
     under_lip = stroke(fluted(*LIP, 180, 360).moved(0, -4), darker(ENAMEL, 0.4), 9, 0.35)
-    edge = [fluted(*LIP).points[FLUTES * 6], *fluted(*FOOT, 180, 360).points, fluted(*LIP).points[0]]
-    yield stroke(line(*edge), ink(ENAMEL), 7)
-    yield fill(wall, ENAMEL)
-    yield clip(wall, fluted_wall(LIP, FOOT, ENAMEL), under_lip)
-    yield stroke(fluted(*LIP, 180, 360), ink(ENAMEL), 4)
+    ribs = clip(wall, fill(wall, ENAMEL), fluted_wall(LIP, FOOT, ENAMEL, *in_sight), under_lip)
+    yield erase(fluted(*LIP), outline(wall, ink(ENAMEL), 3), ribs)
+    yield stroke(fluted(*LIP, 180, 360), ink(ENAMEL), 5)
     yield _lip(180, 360)
 
 

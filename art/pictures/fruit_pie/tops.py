@@ -16,6 +16,11 @@ def _joined(shapes):
     return Shape(*(run for shape in shapes for run in shape.runs))
 
 
+def _side(underside, colour, edge, line):
+    """The thickness of something flat: its shape again, a little lower."""
+    return outline(underside, edge, line), fill(underside, colour)
+
+
 @picture("FP_screen7_mold_{1..8}", 400, 400)
 def cutter(number):
     colour = CUTTER_COLOURS[number - 1]
@@ -31,18 +36,18 @@ def cutter(number):
         streak(arc(198, 204, 169, 169, 162, 165), 6, 0.95),
     ]
     yield cast_shadow(disc, 4, -8, 2)
-    yield outline(disc.moved(1, -5), ink(colour), 2.5), fill(disc.moved(1, -5), darker(colour, 0.25))
+    yield _side(disc.moved(1, -5), darker(colour, 0.25), ink(colour), 2.5)
     yield form(disc, colour, details, line=2, shade=0, shine=0)
 
 
 def _rolled_dough(shape, seed):
     """Thin, floury pastry seen from above."""
-    colour = PASTRY[RAW]
+    colour, edge = PASTRY[RAW], darker(PASTRY[RAW], 0.36)
     flour = [glow(x, y, 90, 64, WHITE, 0.26) for x, y in scatter(shape, 14, seed, gap=70)]
     grains = specks(shape, 260, [WHITE, WHITE, darker(colour, 0.14)], 1.3, seed, 0.7)
     yield cast_shadow(shape, 2, -6, 2)
-    yield outline(shape.moved(0, -3), darker(colour, 0.38), 2)
-    yield form(shape, colour, flour, grains, light="flat", edge=darker(colour, 0.34), line=2, shade=5)
+    yield outline(shape.moved(0, -3), edge, 2)
+    yield form(shape, colour, flour, grains, light="flat", edge=edge, line=2, shade=5)
 
 
 @picture("FP_screen7_mold_dough", 560, 520, cut=False)
@@ -84,8 +89,10 @@ def _rope(stage):
     twists = [each.scaled(1, 1.1) for each in twists]
 
     def draw(each):
-        crown = glow(*each.at(0.6, 0.45), 20, 13, toast, 0.5), gloss(*each.at(0.4, 0.64), 8, 3.2, -15)
-        return form(each, colour, crown, edge=darker(colour, 0.4), line=1.8, shade=5, shine=0)
+        crown = glow(*each.at(0.6, 0.45), 20, 13, toast, 0.5)
+        shine = gloss(*each.at(0.4, 0.64), 8, 3.2, -15)
+        edge = darker(colour, 0.4)
+        return form(each, colour, crown, shine, edge=edge, line=1.8, shade=5, shine=0)
 
     yield blur(3, fill(_joined(twists).moved(1, -4), darker(colour, 0.5), 0.45))
     yield map(draw, twists)
@@ -115,7 +122,7 @@ def top_crust(cutter_number, stage):
         specks(lid, round(60 + 200 * done), [WHITE, CREAM], 1.1, seed=6, opacity=0.8),
     ]
     yield clip(disc, blur(3, fill(lid.moved(2, -9), darker(JAM, 0.6), 0.5)))
-    yield clip(disc, outline(lid.moved(0, -5), edge, 1.8), fill(lid.moved(0, -5), darker(toast, 0.1)))
+    yield clip(disc, _side(lid.moved(0, -5), darker(toast, 0.1), edge, 1.8))
     yield form(lid, colour, surface, edge=edge, line=1.4, shade=0, shine=0)
     yield _rope(stage)
 
