@@ -1,0 +1,135 @@
+"""Where the filling is mixed: the bowls, the plate, the lemon and its grater, and all that is added."""
+
+from kit import *
+
+LEMON = "#ffe23d"
+GLAZE = "#c4ecf0"  # inside the big bowl: deep enough for flour and sugar to show on it
+BOWL_CENTRE = (299, 344)
+GLASS_BOWL = Vessel(145, 146, rx=139, ry=46, depth=134, colour=GLASS, rim=6)
+
+
+@picture("FP_screen5_bowl", 600, 660)
+def big_bowl():
+    x, y = BOWL_CENTRE
+    rim, inside, floor = circle(x, y, 285), circle(x, y, 252), circle(x + 3, y - 4, 176)
+    wall = linear(darker(GLAZE, 0.2), GLAZE, lighter(GLAZE, 0.6), start=(0.2, 1), end=(0.75, 0.1))
+    yield ground_shadow(x + 2, y - 32, 298, 308, 0.9)
+    yield form(rim + circle(x, y - 22, 272), darker(TEAL, 0.15), edge=ink(TEAL), shade=0, shine=0)
+    yield form(rim, TEAL, light="flat", line=1.5, shade=0, shine=0)
+    yield (fill(circle(*dot, 6.5), CREAM) for dot in ring(x, y, 36, 269))
+    yield streak(arc(x, y, 280, 280, 100, 165), 4, 0.7)
+    yield outline(inside, darker(TEAL, 0.25), 2.5), fill(inside, wall)
+    yield fill(floor, radial(lighter(GLAZE), (0.7, GLAZE), darker(GLAZE, 0.08), centre=(0.55, 0.42)))
+    yield stroke(floor, darker(GLAZE, 0.14), 2.5, 0.6)
+    yield stroke(circle(x, y, 236), WHITE, 4, 0.6)
+    yield streak(arc(x, y, 212, 212, 292, 336), 14, 0.95), glint(*polar(x, y, 344, 212), 7)
+
+
+@picture("FP_screen5_bowl_back", 372, 372)
+def mixing_area():
+    """Only its size counts."""
+    yield None
+
+
+def dusting(colours, grains, radius, cover, seed):
+    """Powder that lies thick in the middle and thins out, so the fruit shows round it."""
+    for x, y in scatter(circle(130, 130, 66), 9, seed, gap=30):
+        yield glow(x, y, 58, 54, colours[0], cover)
+    for reach in (60, 90, 122):
+        yield specks(circle(130, 130, reach), grains // 3, colours, radius, seed + reach, 0.9)
+
+
+@picture("FP_screen5_bowl_flour", 260, 260)
+def flour():
+    yield dusting([FLOUR, WHITE], 700, 1.5, 0.62, seed=1)
+    drift = blob(130, 130, 58, 54, seed=3, wobble=0.2, lobes=13)
+    yield blur(5, fill(drift.moved(4, -6), darker(FLOUR, 0.16)), fill(drift, FLOUR))
+    yield glow(144, 116, 34, 30, darker(FLOUR, 0.14), 0.7), glow(120, 140, 36, 34, WHITE)
+    yield specks(circle(130, 130, 66), 140, [WHITE, darker(FLOUR, 0.1)], 1.4, 3)
+
+
+@picture("FP_screen5_bowl_sugar", 260, 260)
+def sugar():
+    yield dusting([WHITE, "#e8f3ff"], 420, 1.6, 0.2, seed=2)
+    chance = seeded(2)
+    for x, y in scatter(circle(130, 130, 96), 150, 2, gap=8):
+        crystal = rect(x, y, 4.6, 4.6, 1).turned(chance.uniform(0, 90))
+        yield outline(crystal, "#b9cbe6", 0.7), fill(crystal, WHITE)
+    yield (fill(sparkle(x, y, 10), WHITE) for x, y in scatter(circle(130, 130, 108), 9, 5, gap=44))
+
+
+@picture("FP_screen5_bowl_cinnamon", 260, 260)
+def cinnamon():
+    yield dusting([CINNAMON, CHOCOLATE, CARAMEL], 620, 1.4, 0.17, seed=3)
+
+
+@picture("FP_screen5_bowl_lemon_zest", 150, 150)
+def zest():
+    chance = seeded(4)
+    for x, y in scatter(circle(75, 75, 56), 34, 4, gap=13):
+        curl = arc(x, y, 11, 7, 10, 170).turned(chance.uniform(0, 360))
+        yield rod(curl, chance.choice([LEMON, YELLOW]), 4.4, line=1.2)
+
+
+@picture("FP_screen5_bowl_lemon_juice1", 150, 150)
+def lemon_juice():
+    pools = [blob(75, 75, 52, 46, 5, 0.16), circle(22, 112, 8), circle(130, 44, 9), circle(116, 126, 6)]
+    for pool in pools:
+        yield fill(pool, radial(alpha("#fff8b8", 0.5), alpha(LEMON, 0.7)))
+        yield stroke(pool, darker(LEMON, 0.14), 2, 0.75)
+        yield gloss(*pool.at(0.32, 0.72), pool.width * 0.16, pool.height * 0.07, opacity=0.9)
+    yield (stroke(circle(80, 70, radius), WHITE, 2, 0.55) for radius in (11, 24))
+
+
+@picture("FP_screen5_fruit_plate", 176, 176, shadow=False)
+@picture("FP_screen5_fruit_plate_shadow", 176, 176, shadow=True)
+def fruit_plate(shadow):
+    yield shadow and ground_shadow(90, 85, 86, 85, 1)
+    yield plate(87, 91, 79, 79, trim=PINK, shadow=False)
+
+
+@picture("FP_screen5_lemon", 130, 100)
+def lemon():
+    half = path("M65 92 C92 92 108 78 114 62 C126 58 126 44 114 40 C108 22 92 9 65 9")
+    body = symmetric(half, 65)
+    pores = specks(body, 70, darker(LEMON, 0.2), 1.1, 6, 0.5)
+    yield form(body, LEMON, glow(6, 50, 26, 26, GREEN, 0.6), pores, shine=0.8)
+
+
+@picture("FP_screen5_lemon_greater", 164, 300)
+def grater():
+    sheet = polygon((14, 14), (150, 14), (134, 232), (30, 232), radius=14)
+    yield cast_shadow(sheet, 3, -4, 2)
+    yield rod(path("M48 228 C42 296 122 296 116 228"), PINK, 17)
+    yield form(sheet, STEEL, grater_teeth(), light="column", shine=0)
+    yield streak(line((27, 46), (38, 204)), 4, 0.8)
+    yield form(rect(24, 216, 116, 22, 10), PINK, light="roll")
+    yield form(rect(9, 10, 146, 22, 10), PINK, light="roll")
+
+
+def grater_teeth():
+    for row, y in enumerate(range(62, 201, 22)):
+        count = 4 + (row + 1) % 2
+        for column in range(count):
+            x = 82 + (column - (count - 1) / 2) * (21 - row * 0.5)
+            yield fill(Shape(arc(x, y + 3, 6.5, 10, 180, 360).points), WHITE, 0.85)
+            yield fill(ellipse(x, y + 3, 6.5, 4), SLATE)
+
+
+@picture("FP_screen5_fruit_bowl_back", 290, 200)
+def glass_bowl_back():
+    bowl = GLASS_BOWL
+    mouth = ellipse(bowl.x, bowl.y, bowl.rx, bowl.ry)
+    yield ground_shadow(bowl.x + 4, 20, 104, 19)
+    yield form(rect(bowl.x - 54, 6, 108, 20, 9), SKY, light="column", shine=0)
+    yield fill(bowl.body + mouth, linear(alpha(GLASS, 0.7), alpha(SKY, 0.8)))
+    yield stroke(mouth, ink(GLASS), 9), stroke(mouth, lighter(GLASS, 0.6), 4.5)
+
+
+@picture("FP_screen5_fruit_bowl_frant", 290, 200)
+def glass_bowl_front():
+    bowl = GLASS_BOWL
+    lip = arc(bowl.x, bowl.y, bowl.rx, bowl.ry, 180, 360)
+    yield glass(bowl.body, opacity=0.24)
+    yield streak(arc(bowl.x, 116, 112, 88, 300, 332), 5, 0.6)
+    yield stroke(lip, ink(GLASS), 9), stroke(lip, lighter(GLASS, 0.6), 4.5)
