@@ -5,21 +5,27 @@ from pictures.apple_roll.apple_cubes import CARAMELISED, apple_cube
 from pictures.apple_roll.bread_slice import FLAT_SLICE, flat_slice
 from pictures.apple_roll.rolls import DRY, FILLING, Roll
 
-# Whiter and cooler than the bread, so that each stroke of the knife shows.
-SPREAD = "#ffffff"
-SPREAD_SHADE = "#ead9d4"
-SPREAD_EDGE = "#cfae9e"
+# A blush of pink sets it off from the bread, so that each stroke of the knife shows.
+SPREAD = "#fff4f6"
+SPREAD_SHADE = "#f7d3d8"
+SPREAD_EDGE = "#d9a0a2"
 CREAM_BOWL = Vessel(100, 92, rx=92, ry=38, depth=76, colour=BLUE, foot=6, rim=7, line=3)
 
 
 def dollop(shape, *details, line=2):
-    paint = radial(SPREAD, (0.6, SPREAD), "#fbeeea", centre=(0.4, 0.65), radius=0.8)
-    rounding = clip(shape, stroke(shape.moved(-2, 3), SPREAD_SHADE, 7, 0.7))
-    return [outline(shape, SPREAD_EDGE, line), fill(shape, paint), rounding, clip(shape, details)]
+    paint = radial(lighter(SPREAD), (0.6, SPREAD), "#fde2e6", centre=(0.4, 0.65), radius=0.8)
+    body = fill(shape, SPREAD_SHADE), fill(shape.moved(-3, 6), paint)
+    return outline(shape, SPREAD_EDGE, line), clip(shape, body, details)
 
 
 def ridge(course, width=4):
     return stroke(course.moved(1, -width * 0.6), SPREAD_SHADE, width), streak(course, width, 1)
+
+
+def swipe(x, y, length):
+    """The furrow that one stroke of the knife leaves, and the lip beside it."""
+    crescent = path(f"M{x} {y} q{length / 2} 40 {length} 4 q{-length / 2} 14 {-length} -4")
+    return fill(crescent, SPREAD_SHADE), fill(crescent.moved(-1, 7), WHITE)
 
 
 def cream_layer():
@@ -32,8 +38,8 @@ def cream_layer():
     ]
     layer = smooth(*hem)
     strokes = [
-        ridge(curve((x, y), (x + 44, y + 15), (x + 92, y + 12), (x + 128, y - 3)), 5)
-        for x, y in ((54 + row % 2 * 62, 52 + row * 28) for row in range(8))
+        swipe(x, y, 128)
+        for x, y in ((50 + row % 2 * 70, 48 + row * 32) for row in range(7))
     ]
     yield cast_shadow(layer, 1, -3, 1.5, 0.3)
     yield dollop(layer, strokes)
@@ -47,7 +53,7 @@ def creamed_slice():
 
 @picture("AF_screen3_bread_apple", 300, 300)
 def apple_filling():
-    spots = scatter(rect(68, 58, 164, 190, 24), 19, seed=5, gap=38)
+    spots = scatter(rect(66, 58, 170, 190, 24), 18, seed=8, gap=39)
     for i, (x, y) in enumerate(spots):
         yield fill(blob(x + 2, y - 9, 27, 18, seed=i, wobble=0.2), lighter(FILLING, 0.3), 0.6)
     for i, (x, y) in enumerate(spots):
@@ -79,9 +85,10 @@ def cream_bowl_front():
 
 @picture("AF_screen3_cream", 200, 150)
 def whipped_cream():
-    for x, y, rx, ry in (100, 82, 79, 28), (98, 100, 60, 22), (100, 116, 38, 16):
-        yield dollop(ellipse(x, y, rx, ry), ridge(arc(x, y + 5, rx * 0.8, ry * 0.7, 200, 275), 3))
-    yield dollop(path("M78 124 C80 136 94 134 92 145 C108 142 122 134 120 122 C110 114 88 114 78 124"))
+    billows = (100, 84, 78, 28), (66, 100, 36, 23), (132, 100, 38, 24), (99, 108, 38, 24)
+    peak = path("M80 122 C84 134 96 132 94 145 C110 142 122 134 122 120Z")
+    folds = [ridge(arc(x, y + 6, rx * 0.75, ry * 0.8, 205, 320)) for x, y, rx, ry in billows[1:]]
+    yield dollop(sum((ellipse(*billow) for billow in billows), peak), folds)
 
 
 @picture("AF_screen3_knife", 60, 260, loaded=True)

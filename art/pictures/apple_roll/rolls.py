@@ -6,7 +6,7 @@ from dataclasses import dataclass
 from kit import *
 
 DRY, COATED, HALF_FRIED, GOLDEN = range(4)
-SKINS = "#fbe9c0", "#ffdc6e", "#fbc65a", "#f8b440"
+SKINS = "#fdecc4", "#ffdc6e", "#fbc65a", "#f8b440"
 CRUMB = "#fff0c6"
 SUNLIT = "#fff3b0"
 TOASTED = "#cf6a12"
@@ -59,8 +59,8 @@ class Roll:
         yield self._open_end(stage, edge)
 
     def _roundness(self, skin):
-        light = stroke(self.lengthwise(38), mix(skin, SUNLIT, 0.7), self.radius * 0.55)
-        dark = stroke(self.lengthwise(-75, -0.1, 1.1), darker(skin, 0.26), self.radius * 0.6)
+        light = stroke(self.lengthwise(38), mix(lighter(skin, 0.6), SUNLIT, 0.5), self.radius * 0.55)
+        dark = stroke(self.lengthwise(-75, -0.1, 1.1), darker(mix(skin, CRUST), 0.2), self.radius * 0.6)
         return blur(self.radius * 0.18, light, dark)
 
     def _browning(self, stage):
@@ -76,14 +76,15 @@ class Roll:
         return fade(strength, patches, blur(0.6, lace))
 
     def _pores(self, skin):
-        for i, (x, y) in enumerate(self.spots(40, 3)):
-            colour = lighter(skin, 0.6) if i % 2 else darker(skin, 0.22)
-            yield fill(ellipse(x, y, 1.2 + i % 3 * 0.6, 0.9 + i % 2 * 0.3), colour, 0.6)
+        for i, (x, y) in enumerate(self.spots(round(self.length / 6), 3)):
+            pore = ellipse(x, y, 1.6 + i % 3 * 0.9, 1.1 + i % 3 * 0.4)
+            yield fill(pore.moved(0.4, -1.1), lighter(skin, 0.6), 0.7)
+            yield fill(pore, darker(mix(skin, CRUST), 0.14), 0.65)
 
     def _seam(self, skin):
         seam = self.lengthwise(-34, waver=3)
-        yield stroke(seam.moved(0, -2), darker(skin, 0.32), 4, 0.25)
-        yield stroke(seam, darker(skin, 0.38), 1.6, 0.7)
+        yield stroke(seam.moved(0, -2), CARAMEL, 4, 0.25)
+        yield stroke(seam, ink(CRUST), 1.5, 0.7)
         yield stroke(seam.moved(0, 1.8), lighter(skin, 0.5), 1.5, 0.55)
 
     def _shine(self, stage):

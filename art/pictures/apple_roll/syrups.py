@@ -6,6 +6,7 @@ from operator import add
 
 from kit import *
 from pictures.apple_roll.dish import FRONT, TOP, dressed_rolls, mint_sprig
+from pictures.fruit_pie.fruits import whole_fruit
 
 SHINES = (0.16, 0.5), (0.58, 0.66)
 
@@ -76,9 +77,7 @@ def blueberries(x, y):
 
 
 def strawberry(x, y):
-    berry = smooth((x, y - 20), (x + 16, y + 3), (x + 10, y + 14), (x - 10, y + 14), (x - 16, y + 3))
-    yield form(berry, RED, (glint(*seed, 1.2) for seed in scatter(berry, 12, 1, 7)))
-    yield form(star(x, y + 15, 12).scaled(1, 0.6), LEAF, shine=0)
+    yield whole_fruit(1, x, y, 36, turn=12)
 
 
 def mint(x, y):
@@ -101,7 +100,7 @@ def toffee(x, y):
 
 
 SYRUPS = [
-    ("#ffc52e", glaze, honeycomb),
+    ("#ffd22e", glaze, honeycomb),
     ("#6e3820", zigzag, chocolate_bar),
     ("#7d55cf", zigzag, blueberries),
     ("#ff6f96", glaze, strawberry),
