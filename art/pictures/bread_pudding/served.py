@@ -1,0 +1,164 @@
+"""The finished pudding: turned out, golden, under caramel sauce, ice cream and berries."""
+
+import math
+
+from kit import *
+from pictures.bread_pudding.morsels import SOAKED, TOASTED, bread_cube, pores, raisin
+
+SAUCE = "#cf6614"
+X, TOP, FOOT = 210, 146, 84  # the centres of the pudding's upper and lower ovals
+RX, RY = 166, 58
+
+
+def _on_wall(angle, down):
+    """A point on the near wall, from 180 (left) to 360 (right) and 0 (top) to 1 (foot)."""
+    return polar(X, lerp(TOP, FOOT, down), angle, RX - 12 * down**2, RY)
+
+
+def _puddle():
+    shape = blob(X, FOOT - 6, 188, 66, seed=6, wobble=0.025, lobes=17)
+    lights = (streak(arc(X, FOOT - 6, 178, 61, a, a + 15), 3, 0.6) for a in (208, 252, 312))
+    under = glow(X + 8, FOOT - 6, 210, 84, darker(SAUCE, 0.2))
+    return form(shape, "#ee962a", under, lights, line=2, shade=4, shine=0)
+
+
+def _wall():
+    """Soft custard with the bread and raisins showing in it."""
+    sides = [[_on_wall(angle, i / 6) for i in range(7)] for angle in (180, 360)]
+    foot = arc(X, FOOT, RX - 12, RY, 180, 360).points
+    shape = Shape(arc(X, TOP, RX, RY, 0, 180).points + sides[0] + foot + sides[1][::-1])
+    chance = seeded(4)
+
+    def bread(angle, down):
+        x, y = _on_wall(angle, down)
+        width = 10 + 12 * abs(math.sin(math.radians(angle)))
+        lean = (270 - angle) * 0.35 + chance.uniform(-16, 16)
+        piece = rect(x - width, y - 14, 2 * width, 28, 8).turned(lean)
+        yield stroke(piece, "#e9a23e", 4, 0.6)
+        yield fill(piece, linear("#fff0bd", "#ffdb82"))
+        yield pores(piece.grown(-4), 6, SOAKED, 1.5, angle)
+
+    details = [
+        (bread(angle, 0.42 + i % 2 * 0.3) for i, angle in enumerate(range(194, 356, 15))),
+        (raisin(*_on_wall(a, 0.8 - a % 3 * 0.08), 7.5, a) for a in (223, 255, 285, 313, 341)),
+        (stroke(Shape(foot), "#ee8f1e", width, 0.22) for width in (30, 20, 10)),
+        (stroke(arc(X, TOP - 6, RX, RY, 180, 360), "#e07f16", w, 0.24) for w in (40, 28, 16)),
+        glow(X + RX, FOOT + 10, 90, 90, "#e07f16", 0.45),
+    ]
+    return form(shape, SOAKED, details, light="column", edge=darker(TOASTED, 0.25), shine=0)
+
+
+def _crown():
+    """Toasted cubes in rings, heaped towards the middle, with raisins tucked between them."""
+    rings = [(17, 147, 52, 6, 99), (11, 100, 33, 24, 70), (5, 46, 15, 38, 40)]
+    spots = [
+        (polar(X, TOP, start + 360 * i / count, rx, ry), lift)
+        for count, rx, ry, lift, start in rings
+        for i in range(count)
+    ]
+    chance = seeded(2)
+    yield fill(ellipse(X, TOP + 4, RX - 4, RY), darker(TOASTED, 0.15))
+    for seed, ((x, y), lift) in enumerate(sorted(spots, key=lambda spot: spot[1] * 0.6 - spot[0][1])):
+        y += lift + chance.uniform(-3, 3)
+        yield glow(x + 3, y - 14, 38, 24, darker(TOASTED, 0.15), 0.6)
+        yield bread_cube(x, y, chance.uniform(52, 60), seed, 0.7, chance.uniform(0.5, 1))
+        if seed % 2:
+            yield raisin(x + chance.choice((-22, 20)), y + chance.uniform(2, 12), 9.5, seed)
+
+
+def _syrup(shape, *lights):
+    paint = linear("#f0a030", SAUCE, darker(SAUCE, 0.1), start=(0.2, 1), end=(0.7, 0))
+    yield fill(shape.moved(1.5, -2.5), darker(SAUCE, 0.5), 0.3)
+    yield form(shape, SAUCE, paint=paint, edge=darker(SAUCE, 0.26), line=1.3, shade=3, shine=0)
+    yield lights
+
+
+def _trickle(*points, width=5):
+    """Caramel that finds its way down through the points and gathers in a bead at the last."""
+    course = curve(*points).points
+    swell = [width * (1 + 0.22 * math.sin(i / 4)) for i in range(len(course))]
+    shape = ellipse(*points[-1], width * 1.45, width * 1.7)
+    for start, end, radius in zip(course, course[1:], swell):
+        shape += capsule(start, end, radius)
+    gleam = stroke(Shape(course[:-6]).moved(-1.4, 1), "#fff3d0", 2, 0.85, dash=(17, 11))
+    return _syrup(shape, gleam, glint(points[-1][0] - 2, points[-1][1] + 1, 2.3))
+
+
+def _trickles():
+    yield _trickle((178, 184), (146, 172), (134, 152), (114, 138), (110, 114), (104, 96), (104, 76))
+    yield _trickle((196, 180), (180, 156), (186, 134), (172, 112), (174, 88), (173, 56), width=6)
+    yield _trickle((226, 180), (240, 156), (236, 134), (250, 112), (248, 92), (250, 72))
+    yield _trickle((246, 188), (284, 174), (296, 152), (316, 136), (318, 112), (321, 92))
+
+
+def _ice_cream(x, y):
+    """A scoop of vanilla standing on (x, y), with a cap of caramel."""
+    paint = radial(WHITE, (0.6, CREAM), "#fbe6bd", centre=(0.35, 0.7), radius=0.8)
+
+    def cream(shape, *details):
+        return form(shape, "#fff3da", details, paint=paint, edge="#d9a866", line=1.8, shine=0)
+
+    ball = blob(x, y + 34, 47, 44, seed=3, wobble=0.025)
+    scoop_marks = (
+        stroke(arc(x, y + 34, r, r * 0.9, start, start + 38), "#f0d7a6", 2.2)
+        for r, start in ((36, 196), (26, 226), (35, 262))
+    )
+    cap = smooth(
+        *[(-34, 63), (-35, 50), (-27, 47), (-20, 54), (-13, 47), (-12, 33), (-5, 28), (1, 35)],
+        *[(2, 49), (11, 53), (19, 44), (28, 46), (36, 56), (30, 69), (0, 80)],
+    ).moved(x, y)
+    yield glow(x + 4, y - 8, 76, 28, darker(SAUCE, 0.4), 0.6)
+    yield cream(scallop(x, y + 6, 60, 23, 11, 9))
+    yield cream(ball.within(bottom=y + 2) + ellipse(x, y + 10, 39, 15), scoop_marks)
+    yield specks(ball.grown(-8), 22, CINNAMON, 0.8, seed=2, opacity=0.6)
+    yield _syrup(cap, streak(arc(x, y + 50, 28, 23, 95, 145), 3.5, 0.8), glint(x - 7, y + 36, 2))
+
+
+def _strawberry(x, y, turn, scale=1):
+    shape = symmetric(path("M0 21 C14 28 26 18 24 4 C22 -12 9 -27 0 -28"), 0)
+    seeds = (
+        fill(ellipse(*spot, 1.2, 2), "#ffe9a0") for spot in scatter(shape.grown(-4), 18, 3, gap=8.5)
+    )
+    sepals = (leaf((0, 22), polar(0, 21, a, 22, 14), 8) for a in (10, 170, 90, 215, 325, 270))
+    berry = form(shape, RED, seeds, shine=0.7), [form(s, LEAF, shade=0, shine=0) for s in sepals]
+    return place(berry, x, y, turn, scale)
+
+
+def _blueberry(x, y, radius=11):
+    yield form(circle(x, y, radius), "#5f6fd0", shine=0.7)
+    yield fill(star(x + 2, y + 2, radius * 0.38), "#323a86")
+
+
+def _mint(start, end):
+    return form(leaf(start, end, 22), GREEN, stroke(line(start, end), LEAF, 1.6), shade=3, shine=0.4)
+
+
+@picture("BP_screen5_ready_pudding1", 420, 280)
+def finished_pudding():
+    """Fills 420 by 280 and stands on an oval about (210, 70)."""
+    yield _puddle()
+    yield _wall()
+    yield _crown()
+    yield specks(ellipse(X, TOP + 18, 150, 52), 300, WHITE, 0.9, seed=5, opacity=0.8)
+    yield _trickles()
+    yield _mint((244, 212), (294, 254)), _mint((256, 204), (316, 216))
+    yield _ice_cream(206, 188)
+    yield _strawberry(258, 200, 24)
+    yield _blueberry(150, 194), _blueberry(167, 180, 10)
+    yield _mint((352, 40), (404, 66))
+    yield _strawberry(346, 44, 38), _blueberry(308, 24)
+    yield _blueberry(62, 46), _blueberry(84, 32, 12)
+
+
+@picture("BP_screen5_plate", 520, 340)
+def serving_plate():
+    """The pudding is centred on the canvas, so the plate lies low in it, under the pudding's foot."""
+    frill = scallop(258, 126, 252, 116, 28, 11)
+    yield ground_shadow(262, 118, 258, 118, 0.7)
+    yield form(frill, PINK, stroke(frill.grown(-8), WHITE, 3.5, dash=(0, 10)), shade=5, shine=0)
+    yield plate(258, 129, 232, 102, trim=PINK, shadow=False)
+
+
+def plated_pudding():
+    """The pudding on its plate, in 520 by 340."""
+    return group(serving_plate(), place(finished_pudding(), 50, 30))
