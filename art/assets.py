@@ -35,7 +35,7 @@ def declare(name, recipe, finish=None, needs=()):
     declared.setdefault(_module_being_imported(), []).append(made)
 
 
-def asset(pattern, finish=None, needs=(), **arguments):
+def asset(pattern, /, finish=None, needs=(), **arguments):
     """`declare` as a decorator. The function gets one argument for each {...} in the pattern."""
 
     def decorate(function):

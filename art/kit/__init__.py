@@ -7,6 +7,7 @@ right, as in geometry. Light falls from the upper left.
 
 from .canvas import *
 from .colours import *
+from .controls import *
 from .forms import *
 from .paint import *
 from .shapes import *

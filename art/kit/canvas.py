@@ -8,7 +8,7 @@ from .raster import rasterise, rasterise_opaque
 __all__ = ["picture"]
 
 
-def picture(pattern, width, height, opaque=False, **arguments):
+def picture(pattern, width, height, /, opaque=False, **arguments):
     """The function yields the drawings of `pattern`.png, back to front.
 
     It is called with one argument for each {a,b} or {1..4} in the pattern, then `arguments`.

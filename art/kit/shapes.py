@@ -66,6 +66,20 @@ class Shape:
         """Stretched until its box is `margin` larger on every side; negative shrinks it."""
         return self.scaled(1 + 2 * margin / self.width, 1 + 2 * margin / self.height)
 
+    def inset(self, margin):
+        """The edge moved evenly inwards, by less than the radius of its tightest bend."""
+
+        def shifted(run):
+            run = [p for p, q in zip(run, run[1:] + run[:1]) if math.dist(p, q) > 0.01]
+            for a, p, b in zip(run[-1:] + run, run, run[1:] + run[:1]):
+                before, after = math.dist(a, p), math.dist(p, b)
+                dx, dy = ((p[i] - a[i]) / before + (b[i] - p[i]) / after for i in (0, 1))
+                k = margin / (math.hypot(dx, dy) or 1)
+                yield p[0] - dy * k, p[1] + dx * k
+
+        runs = [list(shifted(run)) for run in self._anticlockwise()]
+        return Shape(*(run + run[:1] for run in runs))
+
     def turned(self, degrees, about=None):
         """Turned clockwise. Unlike with `place`, a form of it is still lit from the upper left."""
         cx, cy = about or self.centre

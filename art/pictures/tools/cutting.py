@@ -1,0 +1,61 @@
+"""The chopping board and the knife."""
+
+from kit import *
+
+MAPLE = "#fbe3b6"
+RIM = "#cf8f52"
+
+
+def board_grain():
+    chance = seeded(7)
+    for i, y in enumerate(range(30, 380, 58)):
+        yield i % 2 and fill(rect(0, y, 620, 58), WOOD, 0.13)
+    for x, y in scatter(rect(40, 40, 520, 320), 30, seed=7, gap=36):
+        length = chance.uniform(60, 170)
+        wave = curve(*((x + length * i / 3, y + chance.uniform(-2.5, 2.5)) for i in range(4)))
+        yield stroke(wave, WOOD, 2, 0.35)
+
+
+@picture("FP_screen4_chopping_board", 620, 380)
+def chopping_board():
+    half = path(
+        "M0 606 H120 Q168 606 168 558 V124 Q168 78 122 78 H70"
+        "C34 78 44 66 42 46 C40 18 22 8 0 8"
+    )
+    whole = symmetric(half, 0).mapped(lambda across, along: (along, 205 + across))
+    hole = circle(42, 205, 14)
+    top, underside = whole - hole, (whole - hole).moved(0, -15)
+    groove = rect(100, 59, 484, 292, radius=32)
+    channel = stroke(groove.moved(1, -2), WHITE, 7, 0.6), stroke(groove, darker(MAPLE, 0.2), 6)
+    yield cast_shadow(underside, dx=3, dy=-8, softness=4, opacity=0.38)
+    yield form(underside, RIM, light="flat", shade=0, shine=0)
+    yield form(top, MAPLE, board_grain(), channel, light="flat", edge=ink(RIM), line=3, shade=5)
+    yield fill(heart(548, 94, 13), darker(MAPLE, 0.22))
+
+
+def knife_handle(width):
+    grip = capsule((35, 24), (35, 112), width / 2, width * 0.4)
+    rivets = [form(circle(35, y, 4), CREAM, line=1.2) for y in (34, 64, 94)]
+    yield form(grip, RED, width > 30 and rivets, light="column", line=3)
+    yield form(rect(35 - width * 0.56, 114, width * 1.12, 14, 6), GOLD, light="column", line=2.5)
+
+
+@picture("FP_screen4_knife", 70, 340)
+def knife():
+    blade = path("M52 124 V314 C52 338 30 338 22 318 C10 288 7 240 7 146 Q7 128 24 124 Z")
+    bevel = stroke(path("M30 334 C10 300 7 240 7 130"), WHITE, 18, 0.8)
+    glints = [fill(polygon((0, y), (70, y + 44), (70, y + 44 + h), (0, y + h)), WHITE, 0.4) for y, h in ((214, 26), (196, 8))]
+    yield form(blade, STEEL, bevel, glints, light="column", edge=SLATE, line=3, shade=3, shine=0)
+    yield knife_handle(36)
+
+
+@picture("FP_screen4_knife1", 70, 340)
+def knife_edge_on():
+    blade = path("M42 124 V300 Q42 334 36 334 C28 330 24 280 24 140 Q24 126 30 124 Z")
+    yield form(blade, STEEL, streak(line((30, 140), (32, 300)), 5, 0.9), light="column", edge=SLATE, line=3, shine=0)
+    yield knife_handle(29)
+
+
+@picture("FP_screen4_knife2", 340, 70)
+def knife_lying():
+    yield place(knife(), 170, 35, turn=-90, about=(35, 170))

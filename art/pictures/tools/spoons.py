@@ -1,0 +1,53 @@
+"""The wooden spoons."""
+
+import math
+
+from kit import *
+
+CHERRY_WOOD = "#d9904a"
+
+
+def wooden_spoon(head, tip, rx, ry):
+    """Its head, rx by ry, is centred on `head`, and its handle ends at `tip`."""
+    length = math.dist(head, tip)
+    turn = math.degrees(math.atan2(tip[0] - head[0], tip[1] - head[1]))
+
+    def laid(shape):
+        return shape.turned(turn, about=(0, 0)).moved(*head)
+
+    neck, end = rx * 0.21, rx * 0.3
+    half = path(
+        f"M0 {-ry} C{rx * 0.7} {-ry} {rx} {-ry * 0.55} {rx} {-ry * 0.05}"
+        f"C{rx} {ry * 0.75} {neck} {ry * 0.8} {neck} {ry * 1.5}"
+        f"L{end} {length - end} Q{end} {length} 0 {length}"
+    )
+    hollow = laid(ellipse(0, -ry * 0.08, rx * 0.76, ry * 0.72))
+    depth = linear(darker(CHERRY_WOOD, 0.24), lighter(CHERRY_WOOD, 0.25), start=(0.2, 0.9), end=(0.8, 0.1))
+    grip = length * 0.68
+    details = [
+        fill(hollow, depth),
+        streak(laid(arc(0, -ry * 0.08, rx * 0.6, ry * 0.57, 280, 345)), 4, 0.45),
+        fill(laid(rect(-rx, grip, 2 * rx, length)), TEAL),
+        fill(laid(rect(-rx, grip + 7, 2 * rx, 5)), WHITE),
+        stroke(laid(line((neck, ry * 1.4), (end, length))), BROWN, neck, 0.16),
+        streak(laid(line((-neck * 0.4, ry * 1.4), (-end * 0.4, length - 34))), neck * 0.42),
+        form(laid(circle(0, length - 17, end * 0.3)), ink(TEAL), line=0, shine=0),
+    ]
+    return form(laid(symmetric(half, 0)), CHERRY_WOOD, details, paint=lit(CHERRY_WOOD, "flat"), shade=5, shine=0)
+
+
+@picture("FP_screen1_mix_spoon", 220, 300)
+def mixing_spoon():
+    return wooden_spoon((56, 62), (204, 290), 40, 56)
+
+
+@picture("FP_screen1_mix_spoon1", 220, 300)
+def dipped_spoon():
+    """The end of the head fades out, so that it sinks into a mixture of any colour."""
+    sinking = linear(WHITE, (0.78, WHITE), (0.87, BLACK), BLACK)
+    yield mask(fill(rect(0, 0, 220, 300), sinking), mixing_spoon())
+
+
+@picture("FP_screen5_mix_spoon", 340, 322)
+def big_spoon():
+    yield wooden_spoon((74, 73), (326, 310), 56, 72)
