@@ -135,7 +135,8 @@ def falling_custard(phase):
     right = curve((31, 14), (30 - sway, 60), (32 + sway, 108), (42, 140), (54, 152))
     edge = darker(THIN_CUSTARD, 0.24)
     splash = scallop(24, 13, 21 + sway, 10, 6 + phase, 5)
-    gleam = stroke(curve((24, 152), (18, 108), (20, 24)), WHITE, 3.5, 0.9, dash=(18 + 14 * phase, 20))
+    middle = curve((24, 152), (18, 108), (20, 24))
+    gleam = stroke(middle, WHITE, 3.5, 0.9, dash=(18 + 14 * phase, 20))
     shape = Shape(left.points + right.points) + splash
     yield form(shape, THIN_CUSTARD, gleam, edge=edge, line=1.6, shade=4, shine=0)
     for x, y in ((5, 24 + 8 * phase), (45, 42 - 8 * phase)):
@@ -167,14 +168,15 @@ def custard_box(shadow):
     yield shadow and ground_shadow(92, 22, 78, 20)
     yield panel(lighter(YELLOW), (46, 202), (156, 202), (162, 230), (60, 234))
     yield panel(CINNAMON, (24, 184), (136, 184), (156, 202), (46, 202))
-    yield heap(84, 186, 54, 28, lighter(POWDER), specks(ellipse(84, 198, 44, 14), 40, GOLD, 1), ry=6)
+    yield heap(84, 186, 54, 28, POWDER, specks(ellipse(84, 198, 44, 14), 40, CREAM, 1), ry=6)
     yield panel(lighter(YELLOW), (24, 184), (44, 200), (28, 218), (6, 200))
     yield panel(darker(GOLD, 0.12), (136, 16), (156, 34), (156, 202), (136, 184))
     yield panel(YELLOW, (24, 16), (136, 16), (136, 184), (24, 184), details=label)
 
 
 def _vanilla_flower(x, y):
-    yield (rod(curve((x - 20, y - 18 + k), (x, y - 12), (x + 21, y + 8 - k)), BROWN, 3, 1) for k in (0, 8))
+    for k in (0, 8):
+        yield rod(curve((x - 20, y - 18 + k), (x, y - 12), (x + 21, y + 8 - k)), BROWN, 3, 1)
     for tip in ring(x - 2, y + 5, 5, 21):
         yield form(leaf((x - 2, y + 5), tip, 13), "#fff3b8", line=1.2, shade=0, shine=0)
     yield form(circle(x - 2, y + 5, 5), ORANGE, line=1)

@@ -4,8 +4,8 @@ from kit import *
 from pictures.bread_pudding.morsels import CRUMB, LOAF_CRUST, bread_cube, pores
 
 LOAF = path(
-    "M62 52 H228 C266 52 282 76 282 124 C282 204 268 244 214 248 H82 "
-    "C26 244 12 204 12 124 C12 76 26 52 62 52Z"
+    "M76 62 H212 C262 62 286 84 286 134 C286 196 254 236 196 236 H92 "
+    "C40 236 8 196 8 134 C8 84 30 62 76 62Z"
 )
 FIRST_CUT, SECOND_CUT = 190, 100
 SLIDE = 40
@@ -15,9 +15,9 @@ FACE = 21  # half the width that a cut face shows
 def _baked(shape):
     """The crust of the whole loaf, on the part `shape` of it."""
     dome = radial("#fbc56a", (0.5, LOAF_CRUST), "#c9742a", centre=(0.35, 0.72), radius=0.8)
-    waist = curve((8, 128), (36, 104), (146, 96), (258, 104), (286, 128))
-    flank = Shape(waist.points + [(286, 40), (8, 40)])
-    slashes = [leaf((x - 20, 126), (x + 22, 228), 30) for x in (60, 144, 228)]
+    waist = curve((4, 136), (36, 110), (146, 100), (258, 110), (290, 136))
+    flank = Shape(waist.points + [(290, 40), (4, 40)])
+    slashes = [leaf((x - 20, 128), (x + 20, 216), 28) for x in (68, 146, 224)]
     crust = [
         fill(LOAF, dome),
         fill(flank, linear("#f0b566", "#fbdc9e", "#efb868")),
@@ -25,8 +25,8 @@ def _baked(shape):
         stroke(waist, darker(LOAF_CRUST, 0.15), 2.5, 0.7),
         (form(slash, "#ffe6ae", edge=CARAMEL, line=2, shade=5, shine=0) for slash in slashes),
         specks(ellipse(146, 180, 124, 58), 70, CREAM, 1.4, opacity=0.8),
-        pores(rect(24, 60, 246, 28), 22, "#f6cd88", 1.6),
-        streak(curve((27, 166), (38, 210), (66, 232)), 7, 0.5),
+        pores(rect(24, 68, 246, 24), 22, "#f6cd88", 1.6),
+        streak(curve((24, 156), (38, 196), (70, 221)), 7, 0.5),
     ]
     return form(shape, LOAF_CRUST, crust, shade=0, shine=0)
 

@@ -47,7 +47,7 @@ def bread_cube(x, y, size, seed, soak=0, toast=0):
     """A cube with crust on top or, for one in three, on its side. `soak` and `toast` are 0 to 1."""
     whole, top, left, right = _cube_faces(x, y, size, seed, 0.2 + 0.12 * soak)
     crumb = mix(mix(CRUMB, SOAKED, soak), "#ffc24f", toast * 0.8)
-    crust = mix(mix(LOAF_CRUST, "#f0b050", soak * 0.7), TOASTED, toast)
+    crust = mix(mix(LOAF_CRUST, "#f8c868", soak * 0.8), TOASTED, toast)
     crusty_top = seed % 3 != 1
     lid = crust if crusty_top else mix(lighter(crumb, 0.4), "#f5a52e", toast)
     side = mix(crumb, ORANGE, 0.2 + 0.2 * toast) if crusty_top else mix(crust, crumb, 0.25)
@@ -62,7 +62,7 @@ def bread_cube(x, y, size, seed, soak=0, toast=0):
         gloss(*top.at(0.36, 0.6), size * 0.15, size * 0.055, -20, 0.35 + 0.45 * soak),
     ]
     paint = linear(lighter(crumb, 0.3), crumb, start=(0, 0.6), end=(0.4, 0))
-    edge = mix(darker(crust, 0.16), darker(crust, 0.36), toast)
+    edge = darker(crust, 0.26 + 0.1 * toast)
     return form(whole, crumb, details, paint=paint, edge=edge, line=1.8, shade=0, shine=0)
 
 

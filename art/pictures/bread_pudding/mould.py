@@ -3,7 +3,7 @@
 from kit import *
 from pictures.bread_pudding.morsels import TOASTED, afloat, raisin
 
-DISH = Vessel(200, 140, rx=172, ry=80, depth=128, colour=BLUE, base=0.88)
+DISH = Vessel(200, 140, rx=172, ry=80, depth=128, colour=BLUE, base=0.92)
 RAISIN_BOWL = Vessel(110, 96, rx=104, ry=42, depth=82, colour=LILAC, foot=6, rim=6, line=3)
 
 CUBE_ROWS = [(184, 4, 56), (158, 6, 51), (132, 6, 54), (108, 5, 54), (88, 3, 56)]  # y, count, step

@@ -6,8 +6,8 @@ from kit import *
 from pictures.bread_pudding.morsels import SOAKED, TOASTED, bread_cube, pores, raisin
 
 SAUCE = "#cf6614"
-X, TOP, FOOT = 210, 146, 84  # the centres of the pudding's upper and lower ovals
-RX, RY = 166, 58
+X, TOP, FOOT = 210, 154, 82  # the centres of the pudding's upper and lower ovals
+RX, RY = 164, 56
 
 
 def _on_wall(angle, down):
@@ -18,8 +18,8 @@ def _on_wall(angle, down):
 def _puddle():
     shape = blob(X, FOOT - 6, 188, 66, seed=6, wobble=0.025, lobes=17)
     lights = (streak(arc(X, FOOT - 6, 178, 61, a, a + 15), 3, 0.6) for a in (208, 252, 312))
-    under = glow(X + 8, FOOT - 6, 210, 84, darker(SAUCE, 0.2))
-    return form(shape, "#ee962a", under, lights, line=2, shade=4, shine=0)
+    under = glow(X + 8, FOOT - 6, 210, 80, SAUCE)
+    return form(shape, "#f7a62c", under, lights, line=2, shade=4, shine=0)
 
 
 def _wall():
@@ -39,10 +39,10 @@ def _wall():
         yield pores(piece.grown(-4), 6, SOAKED, 1.5, angle)
 
     details = [
-        (bread(angle, 0.42 + i % 2 * 0.3) for i, angle in enumerate(range(194, 356, 15))),
-        (raisin(*_on_wall(a, 0.8 - a % 3 * 0.08), 7.5, a) for a in (223, 255, 285, 313, 341)),
+        (bread(angle, 0.5 + i % 2 * 0.24) for i, angle in enumerate(range(194, 356, 15))),
+        (raisin(*_on_wall(a, 0.72 + a % 3 * 0.05), 7.5, a) for a in (208, 230, 250, 275, 294, 318)),
         (stroke(Shape(foot), "#ee8f1e", width, 0.22) for width in (30, 20, 10)),
-        (stroke(arc(X, TOP - 6, RX, RY, 180, 360), "#e07f16", w, 0.24) for w in (40, 28, 16)),
+        (stroke(arc(X, TOP - 6, RX, RY, 180, 360), "#f09a20", w, 0.2) for w in (64, 52)),
         glow(X + RX, FOOT + 10, 90, 90, "#e07f16", 0.45),
     ]
     return form(shape, SOAKED, details, light="column", edge=darker(TOASTED, 0.25), shine=0)
@@ -50,45 +50,44 @@ def _wall():
 
 def _crown():
     """Toasted cubes in rings, heaped towards the middle, with raisins tucked between them."""
-    rings = [(17, 147, 52, 6, 99), (11, 100, 33, 24, 70), (5, 46, 15, 38, 40)]
+    rings = [(17, 145, 48, 12, 99), (11, 100, 30, 27, 70), (5, 46, 14, 38, 40)]
     spots = [
         (polar(X, TOP, start + 360 * i / count, rx, ry), lift)
         for count, rx, ry, lift, start in rings
         for i in range(count)
     ]
+    spots.sort(key=lambda spot: spot[1] * 0.6 - spot[0][1])
     chance = seeded(2)
     yield fill(ellipse(X, TOP + 4, RX - 4, RY), darker(TOASTED, 0.15))
-    for seed, ((x, y), lift) in enumerate(sorted(spots, key=lambda spot: spot[1] * 0.6 - spot[0][1])):
+    for seed, ((x, y), lift) in enumerate(spots):
         y += lift + chance.uniform(-3, 3)
         yield glow(x + 3, y - 14, 38, 24, darker(TOASTED, 0.15), 0.6)
-        yield bread_cube(x, y, chance.uniform(52, 60), seed, 0.7, chance.uniform(0.5, 1))
+        yield bread_cube(x, y, chance.uniform(52, 60), seed, 0.7, chance.uniform(0.6, 1.1))
         if seed % 2:
             yield raisin(x + chance.choice((-22, 20)), y + chance.uniform(2, 12), 9.5, seed)
 
 
 def _syrup(shape, *lights):
-    paint = linear("#f0a030", SAUCE, darker(SAUCE, 0.1), start=(0.2, 1), end=(0.7, 0))
+    paint = linear("#f5a42e", "#e07d18", SAUCE, start=(0, 0.7), end=(1, 0.3))
     yield fill(shape.moved(1.5, -2.5), darker(SAUCE, 0.5), 0.3)
     yield form(shape, SAUCE, paint=paint, edge=darker(SAUCE, 0.26), line=1.3, shade=3, shine=0)
     yield lights
 
 
-def _trickle(*points, width=5):
-    """Caramel that finds its way down through the points and gathers in a bead at the last."""
-    course = curve(*points).points
-    swell = [width * (1 + 0.22 * math.sin(i / 4)) for i in range(len(course))]
-    shape = ellipse(*points[-1], width * 1.45, width * 1.7)
-    for start, end, radius in zip(course, course[1:], swell):
-        shape += capsule(start, end, radius)
-    gleam = stroke(Shape(course[:-6]).moved(-1.4, 1), "#fff3d0", 2, 0.85, dash=(17, 11))
-    return _syrup(shape, gleam, glint(points[-1][0] - 2, points[-1][1] + 1, 2.3))
-
-
-def _trickles():
-    yield _trickle((178, 184), (146, 172), (134, 152), (114, 138), (110, 114), (104, 96), (104, 76))
-    yield _trickle((196, 180), (180, 156), (186, 134), (172, 112), (174, 88), (173, 56), width=6)
-    yield _trickle((226, 180), (240, 156), (236, 134), (250, 112), (248, 92), (250, 72))
-    yield _trickle((246, 188), (284, 174), (296, 152), (316, 136), (318, 112), (321, 92))
+def _drips():
+    """Caramel that wells out from under the crown and runs down the wall."""
+    lengths = {203: 0.66, 223: 0.8, 241: 0.56, 262: 0.86, 283: 0.58, 302: 0.76, 326: 0.64}
+    hem, gleams = [], []
+    for angle, down in lengths.items():
+        (x, y), r = _on_wall(angle, down), 3 + 4.5 * abs(math.sin(math.radians(angle)))
+        neck = _on_wall(angle, 0.43)[1]
+        before, after = _on_wall(angle - 7, 0.28), _on_wall(angle + 7, 0.28)
+        bead = [polar(x, y, around, r) for around in (180, 225, 270, 315, 360)]
+        hem += [before, (x - r, neck), *bead, (x + r, neck), after]
+        gleams.append(streak(line((x - r * 0.35, y), (x - r * 0.3, lerp(y, neck, 0.7))), 2.6, 0.8))
+        gleams.append(streak(line(_on_wall(angle - 3, 0.29), _on_wall(angle + 2, 0.28)), 2.4, 0.5))
+    edge = curve(_on_wall(180, 0.25), *hem, _on_wall(360, 0.25))
+    return _syrup(Shape(edge.points + arc(X, TOP, RX, RY, 0, 180).points), gleams)
 
 
 def _ice_cream(x, y):
@@ -104,11 +103,17 @@ def _ice_cream(x, y):
         for r, start in ((36, 196), (26, 226), (35, 262))
     )
     cap = smooth(
-        *[(-34, 63), (-35, 50), (-27, 47), (-20, 54), (-13, 47), (-12, 33), (-5, 28), (1, 35)],
-        *[(2, 49), (11, 53), (19, 44), (28, 46), (36, 56), (30, 69), (0, 80)],
+        *[(-36, 65), (-38, 51), (-27, 47), (-20, 54), (-13, 47), (-12, 33), (-5, 28), (1, 35)],
+        *[(2, 49), (11, 53), (19, 44), (28, 46), (39, 56), (33, 70), (6, 81), (-18, 77)],
     ).moved(x, y)
-    yield glow(x + 4, y - 8, 76, 28, darker(SAUCE, 0.4), 0.6)
-    yield cream(scallop(x, y + 6, 60, 23, 11, 9))
+    melt = smooth(
+        *[(-66, 8), (-76, -8), (-72, -24), (-60, -26), (-50, -17), (-35, -21), (-31, -39)],
+        *[(-20, -45), (-11, -36), (-4, -25), (12, -25), (24, -33), (38, -30), (48, -18)],
+        *[(68, -14), (70, 6), (0, 20)],
+    ).moved(x, y)
+    yield cast_shadow(melt, 2, -3, 2, 0.4)
+    yield cream(melt, streak(curve((x - 26, y - 18), (x - 24, y - 26), (x - 23, y - 36)), 3, 1))
+    yield cream(scallop(x, y + 8, 57, 21, 11, 8))
     yield cream(ball.within(bottom=y + 2) + ellipse(x, y + 10, 39, 15), scoop_marks)
     yield specks(ball.grown(-8), 22, CINNAMON, 0.8, seed=2, opacity=0.6)
     yield _syrup(cap, streak(arc(x, y + 50, 28, 23, 95, 145), 3.5, 0.8), glint(x - 7, y + 36, 2))
@@ -130,7 +135,8 @@ def _blueberry(x, y, radius=11):
 
 
 def _mint(start, end):
-    return form(leaf(start, end, 22), GREEN, stroke(line(start, end), LEAF, 1.6), shade=3, shine=0.4)
+    vein = stroke(line(start, end), LEAF, 1.6)
+    return form(leaf(start, end, 22), GREEN, vein, shade=3, shine=0.4)
 
 
 @picture("BP_screen5_ready_pudding1", 420, 280)
@@ -138,13 +144,13 @@ def finished_pudding():
     """Fills 420 by 280 and stands on an oval about (210, 70)."""
     yield _puddle()
     yield _wall()
+    yield _drips()
     yield _crown()
     yield specks(ellipse(X, TOP + 18, 150, 52), 300, WHITE, 0.9, seed=5, opacity=0.8)
-    yield _trickles()
-    yield _mint((244, 212), (294, 254)), _mint((256, 204), (316, 216))
-    yield _ice_cream(206, 188)
-    yield _strawberry(258, 200, 24)
-    yield _blueberry(150, 194), _blueberry(167, 180, 10)
+    yield _mint((246, 222), (292, 264)), _mint((260, 214), (318, 232))
+    yield _ice_cream(206, 194)
+    yield _strawberry(260, 208, 24)
+    yield _blueberry(148, 206), _blueberry(163, 191, 10)
     yield _mint((352, 40), (404, 66))
     yield _strawberry(346, 44, 38), _blueberry(308, 24)
     yield _blueberry(62, 46), _blueberry(84, 32, 12)
@@ -152,7 +158,7 @@ def finished_pudding():
 
 @picture("BP_screen5_plate", 520, 340)
 def serving_plate():
-    """The pudding is centred on the canvas, so the plate lies low in it, under the pudding's foot."""
+    """The pudding is centred on the canvas, so the plate lies low in it, under its foot."""
     frill = scallop(258, 126, 252, 116, 28, 11)
     yield ground_shadow(262, 118, 258, 118, 0.7)
     yield form(frill, PINK, stroke(frill.grown(-8), WHITE, 3.5, dash=(0, 10)), shade=5, shine=0)

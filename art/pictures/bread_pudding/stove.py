@@ -2,7 +2,7 @@
 
 from kit import *
 
-POT = Vessel(222, 200, rx=175, ry=85, depth=146, colour=TEAL, base=0.86, inside="#e3f4f3")
+POT = Vessel(222, 200, rx=175, ry=85, depth=146, colour=TEAL, base=0.91, inside="#e3f4f3")
 BURNER = 227, 158  # under the pot, in the stove's canvas
 IRON = "#56607c"
 
