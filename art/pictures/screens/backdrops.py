@@ -91,11 +91,11 @@ def sweet_jar(lid, seed):
 def shop_counter():
     yield wallpaper("#bfe6ff")
     yield rays(404, 700, 560, 18, opacity=0.85)
-    yield bunting((-20, 930), (384, 985), 50, 7)
-    yield bunting((384, 985), (788, 930), 50, 7)
-    yield awning(-35, 803, 934, 1030, 13, PINK)
-    yield twinkles((44, 800, 15), (742, 842, 11), (36, 610, 10), (738, 590, 13), (270, 540, 9), (530, 548, 8))
-    yield gingham(470, 138)
+    yield bunting((-20, 900), (270, 990), 26, 5)
+    yield bunting((498, 990), (788, 900), 26, 5)
+    yield awning(-35, 803, 952, 1030, 13, PINK)
+    yield twinkles((44, 800, 15), (742, 842, 11), (36, 610, 10), (738, 590, 13), (276, 536, 9), (530, 542, 8))
+    yield gingham(500, 138)
     yield counter_front(138, MINT)
 
 
