@@ -32,8 +32,8 @@ class BakeError(Exception):
 def blame(culprit):
     try:
         yield
-    except Exception as error:
-        raise BakeError(f"{traceback.format_exc()}bake: {culprit} is broken: {error}") from None
+    except Exception:
+        raise BakeError(f"{traceback.format_exc()}bake: {culprit} is broken") from None
 
 
 def write_atomically(path, content):
@@ -109,6 +109,8 @@ def bake_pending(record, old_record, out, save):
         if digest is None
     ]
     save()  # a bake killed from here on must not be trusted for the files it was replacing
+    if not pending:
+        return 0
     written = 0
     pool = ProcessPoolExecutor(mp_context=multiprocessing.get_context("fork"))
     try:
@@ -137,7 +139,7 @@ def bake(out):
     def save():
         write_atomically(record_file, json.dumps(record, indent=1).encode())
 
-    written = bake_pending(record, old_record, out, save) if record != old_record else 0
+    written = bake_pending(record, old_record, out, save)
     seconds = time.monotonic() - started
     print(f"bake: {len(owners)} assets, {written} written, {len(stale)} removed, {seconds:.1f} s")
 

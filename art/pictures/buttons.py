@@ -146,7 +146,7 @@ def rate_button():
 @picture("BT_Rateus_splash", 190, 100)
 def rate_us_button():
     yield pill_button(190, 64, BERRY, "Rate us", size=31)
-    for x, y, radius, turn in (52, 68, 19, -16), (138, 68, 19, 16), (95, 72, 24, 0):
+    for x, y, radius, turn in (52, 68, 19, -16), (138, 68, 19, 16), (95, 71, 23, 0):
         yield outline(star(x, y, radius).turned(turn), WHITE, 5)
         yield gold_star(x, y, radius, turn)
 

@@ -92,9 +92,9 @@ def turner(x, top):
 
 
 def utensil_rail():
-    yield form(rect(548, 944, 100, 10, 5), WOOD, light="roll", line=2.5)
-    yield whisk(574, 938), turner(622, 938)
-    yield (rod(line((x, 949), (x, 932)), STEEL, 3, line=1.5) for x in (574, 622))
+    yield form(rect(544, 944, 92, 10, 5), WOOD, light="roll", line=2.5)
+    yield whisk(567, 938), turner(613, 938)
+    yield (rod(line((x, 949), (x, 932)), STEEL, 3, line=1.5) for x in (567, 613))
 
 
 @picture("bg", WIDTH, 1024, opaque=True)
@@ -117,7 +117,8 @@ def plank(bottom, height, seed):
         yield stroke(wave, WHITE if light else grain, chance.uniform(1.5, 3), 0.2)
     if seed % 2:
         x, y = board.at(chance.choice([0.08, 0.9]), chance.uniform(0.35, 0.65))
-        yield (stroke(leaf((x - r * 3, y), (x + r * 3, y), r * 2), grain, 2, 0.24) for r in (5, 12))
+        knot = curve(*(polar(x, y, 45 * i, 4 + i * 2.4, 1 + i * 0.6) for i in range(19)))
+        yield stroke(knot, grain, 2, 0.22)
     yield stroke(line((0, bottom), (WIDTH, bottom)), grain, 3, 0.55)
     yield stroke(line((0, bottom - 3), (WIDTH, bottom - 3)), WHITE, 2, 0.3)
 

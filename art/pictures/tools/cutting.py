@@ -2,18 +2,18 @@
 
 from kit import *
 
-MAPLE = "#fbe3b6"
-RIM = "#cf8f52"
+OAK = "#d4955a"  # darker than the table, so that bread and peeled fruit stand out
+RIM = darker(OAK, 0.22)
 
 
 def board_grain():
     chance = seeded(7)
     for i, y in enumerate(range(30, 380, 58)):
-        yield i % 2 and fill(rect(0, y, 620, 58), WOOD, 0.13)
+        yield i % 2 and fill(rect(0, y, 620, 58), TABLE, 0.2)
     for x, y in scatter(rect(40, 40, 520, 320), 30, seed=7, gap=36):
         length = chance.uniform(60, 170)
         wave = curve(*((x + length * i / 3, y + chance.uniform(-2.5, 2.5)) for i in range(4)))
-        yield stroke(wave, WOOD, 2, 0.35)
+        yield stroke(wave, RIM, 2, 0.35)
 
 
 @picture("FP_screen4_chopping_board", 620, 380)
@@ -26,11 +26,11 @@ def chopping_board():
     hole = circle(42, 205, 14)
     top, underside = whole - hole, (whole - hole).moved(0, -15)
     groove = rect(100, 59, 484, 292, radius=32)
-    channel = stroke(groove.moved(1, -2), WHITE, 7, 0.6), stroke(groove, darker(MAPLE, 0.2), 6)
+    channel = stroke(groove.moved(1, -2), WHITE, 7, 0.35), stroke(groove, darker(OAK, 0.2), 6)
     yield cast_shadow(underside, dx=3, dy=-8, softness=4, opacity=0.38)
     yield form(underside, RIM, light="flat", shade=0, shine=0)
-    yield form(top, MAPLE, board_grain(), channel, light="flat", edge=ink(RIM), line=3, shade=5)
-    yield fill(heart(548, 94, 13), darker(MAPLE, 0.22))
+    yield form(top, OAK, board_grain(), channel, light="flat", edge=ink(RIM), line=3, shade=5)
+    yield fill(heart(548, 94, 13), darker(OAK, 0.22))
 
 
 def knife_handle(width):

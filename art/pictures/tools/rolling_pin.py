@@ -2,7 +2,7 @@
 
 from kit import *
 
-BEECH = "#f2c488"
+BEECH = "#dc9a55"
 
 
 def grain(seed):
@@ -10,7 +10,7 @@ def grain(seed):
     for x, y in scatter(rect(70, 22, 250, 54), 11, seed, gap=26):
         length = chance.uniform(40, 90)
         wave = curve((x, y), (x + length / 2, y + chance.uniform(-2, 2)), (x + length, y))
-        yield stroke(wave, darker(BEECH, 0.25), 2, 0.5)
+        yield stroke(wave, darker(BEECH, 0.3), 2.5, 0.6)
 
 
 @picture("FP_screen2_roller", 460, 90, phase=1)
