@@ -13,17 +13,18 @@ def button_face(shape, colour, border=6):
     x, width, height = shape.centre[0], shape.width, shape.height
     if width > height * 1.2:
         inset = height * 0.2
-        cap = rect(shape.left + inset, shape.top - height * 0.44, width - 2 * inset, height * 0.37, 99)
+        cap = rect(shape.left + inset, shape.at(0, 0.56)[1], width - 2 * inset, height * 0.37, 99)
     else:
         cap = ellipse(x - width * 0.03, shape.top - height * 0.27, width * 0.35, height * 0.22)
     shine = fill(cap, linear(alpha(WHITE, 0.62), alpha(WHITE, 0.06)))
     paint = linear(lighter(colour, 0.25), (0.5, colour), darker(colour, 0.14))
     edge = darker(colour, 0.36)
+    candy = shape.inset(2.5)
     return flatten(
         [
             cast_shadow(shape.inset(-border), dx=0, dy=-3, softness=1.2, opacity=0.35),
             outline(shape, WHITE, border),
-            form(shape.inset(2.5), colour, shine, paint=paint, edge=edge, line=2.5, shade=4, shine=0),
+            form(candy, colour, shine, paint=paint, edge=edge, line=2.5, shade=4, shine=0),
         ]
     )
 

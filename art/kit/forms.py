@@ -25,7 +25,7 @@ def lit(colour, light="ball"):
 
 
 def _soft_shade(shape, paint, colour, depth):
-    """Copies of the lit shape creep towards the light over a dark one, which is quicker than a blur."""
+    """Lit copies of the shape creep towards the light over a dark one: quicker than a blur."""
     steps = max(2, min(8, round(depth)))
     body = fill(shape, paint)
     yield fill(shape, colour)

@@ -85,7 +85,10 @@ class Shape:
         cx, cy = about or self.centre
         cos, sin = math.cos(math.radians(degrees)), math.sin(math.radians(degrees))
         return self.mapped(
-            lambda x, y: (cx + (x - cx) * cos + (y - cy) * sin, cy - (x - cx) * sin + (y - cy) * cos)
+            lambda x, y: (
+                cx + (x - cx) * cos + (y - cy) * sin,
+                cy - (x - cx) * sin + (y - cy) * cos,
+            )
         )
 
     def mirrored(self, axis_x):

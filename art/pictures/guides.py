@@ -41,10 +41,12 @@ def bite():
 def bitten_biscuit(x, y):
     whole = blob(x, y, 31, 31, seed=3, wobble=0.03)
     bite_mark = scallop(x + 27, y + 22, 21, 21, count=7, depth=5)
-    chips = [form(blob(*at, 4.5, 4, seed=i), CHOCOLATE, line=0) for i, at in enumerate(ring(x, y, 6, 18))]
+    spots = [*ring(x, y, 6, 18), (x - 1, y)]
+    chips = [form(blob(*at, 4.5, 4, seed=i), CHOCOLATE, line=0) for i, at in enumerate(spots)]
     edge = stroke(bite_mark, ink(CRUST), 5)
-    yield erase(bite_mark, form(whole, CRUST, chips, edge, fill(circle(x - 1, y, 4), CHOCOLATE), shine=0.3))
-    yield (form(circle(x + dx, y + dy, r), CRUST) for dx, dy, r in ((27, 23, 3), (38, 18, 2), (24, 33, 2)))
+    yield erase(bite_mark, form(whole, CRUST, chips, edge, shine=0.3))
+    for dx, dy, radius in (27, 23, 3), (38, 18, 2), (24, 33, 2):
+        yield form(circle(x + dx, y + dy, radius), CRUST)
 
 
 @picture("tap_to_eat", 300, 200)
@@ -53,8 +55,9 @@ def tap_to_eat():
     yield panel(sign, PINK)
     yield text("Tap to eat", 150, 81, 44, darker(PINK, 0.2), edge=WHITE, edge_width=4)
     yield bitten_biscuit(150, 152)
-    for x, y, radius, colour in (88, 152, 17, YELLOW), (218, 150, 15, SKY), (50, 146, 10, LILAC), (252, 144, 10, YELLOW):
-        yield outline(star(x, y, radius), WHITE, 4), form(star(x, y, radius), colour)
+    stars = star(50, 146, 10), star(88, 152, 17), star(218, 150, 15), star(252, 144, 10)
+    for shape, colour in zip(stars, (LILAC, YELLOW, SKY, YELLOW)):
+        yield outline(shape, WHITE, 4), form(shape, colour)
 
 
 @picture("tap_to_eat_rays", 460, 460)

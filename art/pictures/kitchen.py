@@ -41,8 +41,10 @@ def garden():
 
 def curtain():
     """The left one."""
-    cloth = path("M248 1008 H336 C334 960 312 914 276 892 C286 868 292 846 290 822"
-                 "Q280 813 269 820 Q258 812 246 820 Q252 860 250 892 Q244 950 248 1008")  # fmt: skip
+    cloth = path(
+        "M248 1008 H336 C334 960 312 914 276 892 C286 868 292 846 290 822"
+        "Q280 813 269 820 Q258 812 246 820 Q252 860 250 892 Q244 950 248 1008"
+    )
     folds = path("M272 1006 Q272 940 260 896 M302 1006 Q298 940 268 896 M264 884 Q270 850 269 822")
     dots = [fill(circle(x, y, 3.2), WHITE, 0.8) for x, y in scatter(cloth, 40, seed=1, gap=19)]
     pleats = stroke(folds, darker(ROSE, 0.2), 3, 0.7)
@@ -80,14 +82,14 @@ def shelf():
 
 def whisk(x, top):
     for width in 17, 8:
-        half = path(f"M{x} {top - 44} C{x + width} {top - 70} {x + width * 1.6} {top - 108} {x} {top - 110}")
+        half = path(f"M0 -44 C{width} -70 {width * 1.6} -108 0 -110").moved(x, top)
         yield rod(symmetric(half, x), STEEL, 2.2, line=1.2)
     yield form(capsule((x, top - 6), (x, top - 44), 6, 5), PINK, light="column", line=2)
 
 
 def turner(x, top):
-    blade = polygon((x - 11, top - 66), (x + 11, top - 66), (x + 19, top - 114), (x - 19, top - 114), radius=8)
-    slots = [stroke(line((x + k * 5, top - 80), (x + k * 8, top - 104)), ink(GOLD), 3) for k in (-1, 0, 1)]
+    blade = polygon((-11, -66), (11, -66), (19, -114), (-19, -114), radius=8).moved(x, top)
+    slots = stroke(path("M-5 -80 L-8 -104 M0 -80 V-104 M5 -80 L8 -104").moved(x, top), ink(GOLD))
     yield form(blade + capsule((x, top - 6), (x, top - 70), 5.5, 4), GOLD, slots, line=2, shine=0)
 
 

@@ -27,14 +27,19 @@ def milk_jug(shadow):
         "M5 199 C24 186 32 174 30 158 C28 134 12 112 12 72 C12 36 26 18 76 18"
         "C126 18 140 36 140 72 C140 112 120 136 120 166 Q120 190 128 210 L60 214 Z"
     )
-    mouth = path("M5 199 C28 206 34 226 78 226 C108 226 128 220 128 210 C128 198 106 192 76 192 C50 192 30 194 5 199")
+    mouth = path(
+        "M5 199 C28 206 34 226 78 226 C108 226 128 220 128 210"
+        "C128 198 106 192 76 192 C50 192 30 194 5 199"
+    )
+    milk = form(ellipse(74, 202, 62, 16), MILK, line=0)
+    shine = streak(curve((34, 128), (25, 104), (23, 78)), 6)
     collar = stroke(arc(76, 178, 54, 13, 180, 360), WHITE, 7)
     hem = [fill(circle(x, y, 11), WHITE) for x, y in ring(76, 46, 20, 68, 20) if y < 47]
     hem.append(stroke(arc(76, 36, 70, 22, 180, 360), WHITE, 20))
     yield shadow and ground_shadow(82, 22, 80, 20)
     yield rod(path("M120 184 C168 200 170 120 134 96"), BLUE, 12, line=3)
-    yield form(body, BLUE, collar, hem, streak(curve((34, 128), (25, 104), (23, 78)), 6), light="column", shine=0)
-    yield form(mouth, lighter(BLUE, 0.45), form(ellipse(74, 202, 62, 16), MILK, line=0), edge=ink(BLUE), line=3, shine=0)
+    yield form(body, BLUE, collar, hem, shine, light="column", shine=0)
+    yield form(mouth, lighter(BLUE, 0.45), milk, edge=ink(BLUE), line=3, shine=0)
     yield stroke(mouth.grown(-1.5), WHITE, 3)
     yield fill(circle(78, 102, 45), WHITE, 0.45), place(cow_face(), 78, 100, scale=0.98)
 

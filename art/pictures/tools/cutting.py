@@ -44,7 +44,7 @@ def knife_handle(width):
 def knife():
     blade = path("M52 124 V314 C52 338 30 338 22 318 C10 288 7 240 7 146 Q7 128 24 124 Z")
     bevel = stroke(path("M30 334 C10 300 7 240 7 130"), WHITE, 18, 0.8)
-    glints = [fill(polygon((0, y), (70, y + 44), (70, y + 44 + h), (0, y + h)), WHITE, 0.4) for y, h in ((214, 26), (196, 8))]
+    glints = fill(path("M0 214 l70 44 v26 l-70 -44 Z M0 196 l70 44 v8 l-70 -44 Z"), WHITE, 0.4)
     yield form(blade, STEEL, bevel, glints, light="column", edge=SLATE, line=3, shade=3, shine=0)
     yield knife_handle(36)
 
@@ -52,7 +52,8 @@ def knife():
 @picture("FP_screen4_knife1", 70, 340)
 def knife_edge_on():
     blade = path("M42 124 V300 Q42 334 36 334 C28 330 24 280 24 140 Q24 126 30 124 Z")
-    yield form(blade, STEEL, streak(line((30, 140), (32, 300)), 5, 0.9), light="column", edge=SLATE, line=3, shine=0)
+    spine = streak(line((30, 140), (32, 300)), 5, 0.9)
+    yield form(blade, STEEL, spine, light="column", edge=SLATE, line=3, shine=0)
     yield knife_handle(29)
 
 

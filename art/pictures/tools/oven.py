@@ -19,7 +19,8 @@ def cavity(glowing):
     yield fill(CAVITY, linear(darker(wall, 0.42), darker(wall, 0.2)))
     yield fill(floor, linear(darker(wall, 0.12), lighter(wall, 0.12)))
     yield fill(BACK_WALL, radial(lighter(wall, 0.12), darker(wall, 0.12), radius=0.7))
-    yield (stroke(leaf((261, 362), tip, 20), darker(wall, 0.3), 3, 0.5) for tip in ring(261, 362, 8, 50))
+    for tip in ring(261, 362, 8, 50):  # the fan
+        yield stroke(leaf((261, 362), tip, 20), darker(wall, 0.3), 3, 0.5)
     for y in 320, 370, 420:
         runner = line((72, y - 22), (106, y - 6))
         yield (stroke(side, lighter(wall, 0.2), 4, 0.6) for side in (runner, runner.mirrored(261)))
@@ -32,13 +33,15 @@ def cavity(glowing):
 
 def rack():
     for i in range(11):
-        yield rod(line((lerp(84, 438, i / 10), 222), (lerp(122, 400, i / 10), 296)), STEEL, 3, line=1)
+        near, far = lerp(84, 438, i / 10), lerp(122, 400, i / 10)
+        yield rod(line((near, 222), (far, 296)), STEEL, 3, line=1)
     yield rod(line((116, 296), (406, 296)), STEEL, 4, line=1)
     yield rod(line((70, 222), (452, 222)), STEEL, 7, line=1.5)
 
 
 def control_strip():
-    yield form(rect(520, 170, 98, 372, 30), TRIM, light="flat", edge=darker(ENAMEL, 0.3), line=2.5, shade=5)
+    strip = rect(520, 170, 98, 372, radius=30)
+    yield form(strip, TRIM, light="flat", edge=darker(ENAMEL, 0.3), line=2.5, shade=5)
     for y in 371, 282:
         yield (fill(circle(*dot, 1.8), ink(ENAMEL)) for dot in ring(575, y, 12, 38))
     yield (stroke(line((546, y), (594, y)), darker(TRIM, 0.28), 5) for y in (222, 208, 194))
@@ -48,7 +51,8 @@ def control_strip():
 @picture("FP_screen7_oven_back1", 632, 600, glowing=True)
 def oven(glowing):
     lid = polygon((10, 520), (52, 594), (582, 594), (627, 520), radius=34)
-    vents = [stroke(line((x, 574), (lerp(x, 316, 0.04), 584)), ink(ENAMEL), 5, 0.6) for x in range(226, 407, 20)]
+    slits = [line((x, 574), (lerp(x, 316, 0.04), 584)) for x in range(226, 407, 20)]
+    vents = [stroke(slit, ink(ENAMEL), 5, 0.6) for slit in slits]
     yield fade(0.4, blur(7, fill(rect(22, 104, 590, 60, 30), BROWN)))
     yield (form(rect(x, 116, 64, 44, 14), STEEL, light="column") for x in (62, 506))
     yield form(lid, lighter(ENAMEL, 0.35), vents, light="flat", edge=ink(ENAMEL), line=4, shade=0)
@@ -56,6 +60,13 @@ def oven(glowing):
     yield form(CAVITY.inset(-12), STEEL, light="flat", line=2.5, shade=4)
     yield outline(CAVITY, SLATE, 2), clip(CAVITY, cavity(glowing))
     yield control_strip()
+
+
+def reflections(opacity, bottom, top, slant, *bands):
+    """Slanting bands of light on glass, each given as (x, width)."""
+    for x, width in bands:
+        corners = (0, bottom), (width, bottom), (width + slant, top), (slant, top)
+        yield fill(polygon(*corners).moved(x, 0), WHITE, opacity)
 
 
 def door_handle(left, right, y, mount_y):
@@ -68,9 +79,10 @@ def door_handle(left, right, y, mount_y):
 def shut_door():
     frame = rect(32, 162, 460, 378, radius=34)
     pane = CAVITY.inset(3)
-    reflections = [polygon((x, 180), (x + w, 180), (x + w + 170, 490), (x + 170, 490)) for x, w in ((-50, 56), (22, 18), (340, 30))]
-    yield erase(pane, cast_shadow(frame), form(frame, TRIM, light="flat", edge=ink(ENAMEL), shade=7))
-    yield clip(pane, fill(pane, GLASS, 0.1), (fill(band, WHITE, 0.13) for band in reflections))
+    light = reflections(0.13, 180, 490, 170, (-50, 56), (22, 18), (340, 30))
+    door = form(frame, TRIM, light="flat", edge=ink(ENAMEL), shade=7)
+    yield erase(pane, cast_shadow(frame), door)
+    yield clip(pane, fill(pane, GLASS, 0.1), light)
     yield stroke(pane, ink(STEEL), 9), stroke(pane, STEEL, 4.5)
     yield cast_shadow(capsule((120, 505), (402, 505), 11), dy=-9)
     yield door_handle(120, 402, 506, 520)
@@ -80,12 +92,12 @@ def shut_door():
 def open_door():
     face = polygon((44, 178), (480, 178), (540, 62), (4, 62), radius=20)
     pane = polygon((82, 163), (442, 163), (480, 82), (56, 82), radius=16)
-    bands = [fill(polygon((x, 70), (x + w, 70), (x + w + 70, 170), (x + 70, 170)), WHITE, 0.3) for x, w in ((100, 50), (168, 16))]
+    light = reflections(0.3, 70, 170, 70, (100, 50), (168, 16))
     yield fade(0.3, blur(6, fill(rect(24, 20, 504, 60, 26), BROWN)))
     yield door_handle(118, 424, 30, 54)
-    yield form(face.moved(0, -14), darker(TRIM, 0.18), light="flat", edge=ink(ENAMEL), shade=0, shine=0)
+    yield form(face.moved(0, -14), darker(TRIM, 0.18), edge=ink(ENAMEL), shade=0, shine=0)
     yield form(face, TRIM, light="flat", edge=ink(ENAMEL), line=2.5, shade=4)
-    yield form(pane, darker(GLASS, 0.2), bands, light="flat", edge=ink(STEEL), line=4, shade=0, shine=0)
+    yield form(pane, darker(GLASS, 0.2), light, edge=ink(STEEL), line=4, shade=0, shine=0)
     yield (form(rect(x, 168, 44, 18, 8), STEEL, light="roll") for x in (96, 382))
 
 
@@ -95,7 +107,8 @@ def knob(centre, radius, colour):
     head = polygon((-0.38, 0.26), (0.38, 0.26), (0, 0.92), radius=0.14)
     pointer = (head + capsule((0, -0.46), (0, 0.3), 0.16)).scaled(r, about=(0, 0)).moved(c, c)
     yield glow(c, c, centre, centre, BROWN, 0.9)
-    yield form(scallop(c, c, r, r, 18, r * 0.06), colour, paint=radial(colour, (0.75, colour), darker(colour, 0.15)), shade=0, shine=0)
+    ridges = radial(colour, (0.75, colour), darker(colour, 0.15))
+    yield form(scallop(c, c, r, r, 18, r * 0.06), colour, paint=ridges, shade=0, shine=0)
     yield fill(circle(c, c, r * 0.78), radial(lighter(colour, 0.6), lighter(colour, 0.2)))
     yield stroke(circle(c, c, r * 0.78), WHITE, r * 0.05, 0.7)
     yield form(pointer, WHITE, light="column", edge=ink(colour), shade=0, shine=0)
@@ -110,7 +123,8 @@ def oven_knob():
 @picture("FP_screen7_oven_bt_off", 80, 64, colour=RED, pressed=False)
 def power_switch(colour, pressed):
     y = 31 if pressed else 35
-    sign = stroke(arc(40, y - 1, 11, 11, 125, 415), WHITE, 4.5), stroke(line((40, y), (40, y + 13)), WHITE, 4.5)
+    broken_ring = arc(40, y - 1, 11, 11, 125, 415)
+    sign = [stroke(part, WHITE, 4.5) for part in (broken_ring, line((40, y), (40, y + 13)))]
     yield form(rect(4, 4, 72, 54, 20), STEEL, light="flat", line=2)
     yield outline(rect(11, 11, 58, 40, 15), ink(colour), 2)
     yield form(rect(11, y - 20, 58, 41, 15), colour, line=2), embossed(sign, colour)
@@ -125,7 +139,9 @@ def lamp(on):
 
 
 def flame(x, y):
-    tongue = path("M2 20 C2 10 14 6 14 -5 C14 -21 -14 -21 -14 -5 Q-14 2 -9 8 Q-7 3 -4 2 Q-6 13 2 20")
+    tongue = path(
+        "M2 20 C2 10 14 6 14 -5 C14 -21 -14 -21 -14 -5 Q-14 2 -9 8 Q-7 3 -4 2 Q-6 13 2 20"
+    )
     yield form(tongue.moved(x, y), "#ff7043", fill(drop(x, y - 9, 6), YELLOW), shine=0)
 
 
@@ -148,7 +164,8 @@ def dial_scale(x, y, first, last, target):
 @picture("FP_screen7_oven_switch_alert", 560, 320)
 def dial_panel():
     yield panel(rect(5, 11, 550, 307, radius=44), ENAMEL, border=6)
-    yield dial_scale(147, 148, YELLOW, RED, target=136), dial_scale(412, 147, SKY, PURPLE, target=104)
+    yield dial_scale(147, 148, YELLOW, RED, target=136)
+    yield dial_scale(412, 147, SKY, PURPLE, target=104)
     yield flame(108, 276), text("Heat", 162, 276, 28, darker(ENAMEL, 0.3))
     yield clock(372, 277), text("Time", 428, 276, 28, darker(BLUE, 0.3))
 

@@ -39,7 +39,8 @@ def _cap(colour):
 def cinnamon_sticks():
     for turn, x in (58, -2), (28, 3):
         seam = stroke(line((1, -28), (1, 26)), ink(CINNAMON), 1.6)
-        curls = [form(circle(dx, 27, 4), lighter(CINNAMON, 0.4), edge=ink(CINNAMON)) for dx in (-3.6, 3.6)]
+        ends = circle(-3.6, 27, 4), circle(3.6, 27, 4)
+        curls = [form(end, lighter(CINNAMON, 0.4), edge=ink(CINNAMON)) for end in ends]
         stick = form(rect(-7.5, -29, 15, 56, 4), CINNAMON, seam, light="column", line=2)
         yield place([stick, curls], x, -x, turn)
     yield form(capsule((-9, 6), (11, -8), 3.5), RED)

@@ -22,7 +22,8 @@ def wooden_spoon(head, tip, rx, ry):
         f"L{end} {length - end} Q{end} {length} 0 {length}"
     )
     hollow = laid(ellipse(0, -ry * 0.08, rx * 0.76, ry * 0.72))
-    depth = linear(darker(CHERRY_WOOD, 0.24), lighter(CHERRY_WOOD, 0.25), start=(0.2, 0.9), end=(0.8, 0.1))
+    shades = darker(CHERRY_WOOD, 0.24), lighter(CHERRY_WOOD, 0.25)
+    depth = linear(*shades, start=(0.2, 0.9), end=(0.8, 0.1))
     grip = length * 0.68
     details = [
         fill(hollow, depth),
@@ -33,7 +34,8 @@ def wooden_spoon(head, tip, rx, ry):
         streak(laid(line((-neck * 0.4, ry * 1.4), (-end * 0.4, length - 34))), neck * 0.42),
         form(laid(circle(0, length - 17, end * 0.3)), ink(TEAL), line=0, shine=0),
     ]
-    return form(laid(symmetric(half, 0)), CHERRY_WOOD, details, paint=lit(CHERRY_WOOD, "flat"), shade=5, shine=0)
+    whole = laid(symmetric(half, 0))
+    return form(whole, CHERRY_WOOD, details, paint=lit(CHERRY_WOOD, "flat"), shade=5, shine=0)
 
 
 @picture("FP_screen1_mix_spoon", 220, 300)
