@@ -69,7 +69,7 @@ def tin_back():
     grooves = ellipse(250, 138, 174, 102), ellipse(250, 138, 104, 61)
     rings = [stroke(groove, darker(floor, 0.14), 2.5) for groove in grooves]
     yield fill(fluted(*MOUTH), floor)
-    yield form(fluted(*FOOT), floor, rings, line=0, shade=0, shine=0)
+    yield clip(fluted(*LIP), form(fluted(*FOOT), floor, rings, line=0, shade=0, shine=0))
     yield _far_wall()
 
 
@@ -96,8 +96,8 @@ def tin_part(part):
     ledge = lighter(ENAMEL, 0.55)
 
     def half_ledge(start, end):
-        yield fill(band(FOOT, opening, start, end), ledge)
-        yield stroke(fluted(*opening, start, end), ink(ENAMEL), 2.5)
+        edge = stroke(fluted(*opening, start, end), ink(ENAMEL), 2.5)
+        return clip(fluted(*LIP), fill(band(FOOT, opening, start, end), ledge), edge)
 
     drawings = {
         1: [half_ledge(0, 180), _far_wall()],
