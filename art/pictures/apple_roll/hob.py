@@ -65,12 +65,12 @@ def knob(lit_up):
     yield fill(circle(*polar(45, 45, 90 - turn, 21), 4.5), ORANGE if lit_up else SLATE)
 
 
-SCREEN = rect(11, 13, 108, 46, radius=9)
+SCREEN = rect(6, 13, 119, 50, radius=6)  # "100 C" needs nearly the whole width
 
 
 @picture("AF_screen2_stove_tem", 130, 70)
 def display():
-    yield form(rect(4, 6, 122, 60, radius=15), CHINA, light="flat", edge=SLATE, line=2.5)
+    yield form(rect(2, 6, 126, 62, radius=10), CHINA, light="flat", edge=SLATE, line=1.8)
     yield form(SCREEN, SLATE, paint=linear("#1e2540", "#39456b"), line=1.5, shade=0, shine=0)
 
 
