@@ -3,7 +3,7 @@
 from dataclasses import dataclass
 
 from kit import *
-from pictures.fruit_pie.flesh import APPLE_FLESH, PLUM_FLESH, cut_face
+from pictures.fruit_pie.flesh import APPLE_FLESH, PLUM_FLESH, WHEEL, cut_face
 from pictures.fruit_pie.fruits import FRUITS, Fruit
 from pictures.fruit_pie.pieces import fruit_piece
 
@@ -51,8 +51,9 @@ class Lying:
         return ellipse(cut, strip.centre[1], strip.height / 2 * opening, strip.height / 2)
 
     def face(self, oval):
-        wheel = place(cut_face(self.fruit), *oval.centre, scale=(oval.width / 200, oval.height / 200))
-        return wheel, stroke(oval, ink(self.fruit.colour), 1.6, 0.7)
+        scale = oval.width / WHEEL.width, oval.height / WHEEL.height
+        yield place(cut_face(self.fruit), *oval.centre, scale=scale)
+        yield stroke(oval, ink(self.fruit.colour), 1.6, 0.7)
 
     def chunk(self, part, oval):
         """A part of the body with its cut face."""
@@ -73,8 +74,9 @@ class Lying:
     def slice(self, left, right, opening, thickness, lean=0):
         """The round between two cuts, its face at `right`, tipped back by `lean` degrees."""
         front = self.section(right, opening)
-        back = self.section(left, opening).moved(right - left - thickness, 0)
-        back = back.scaled(lerp(1, front.height / back.height, 0.5))
+        behind = self.section(left, opening)
+        back = front.scaled(lerp(1, behind.height / front.height, 0.3))
+        back = back.moved(-thickness, (behind.centre[1] - front.centre[1]) * 0.2)
         rim = polygon(back.at(0.5, 1), back.at(0.5, 0), front.at(0.5, 0), front.at(0.5, 1))
         side = back + rim + front
         skin = form(side, self.fruit.colour, self.put(self.fruit.markings()), line=LINE, shine=0)
@@ -115,7 +117,7 @@ def quarters(lying, opening, cut, flesh):
         upper, lower = shape.within(bottom=cut), shape.within(top=cut)
         seam = lower.within(bottom=cut - 1)
         ledge = Shape(arc(seam.centre[0], cut, seam.width / 2, 13, 0, 180).points)
-        yield place([outline(upper, edge, LINE), clip(upper, drawing)], side * 1.5, 13)
+        yield place([outline(upper, edge, LINE), clip(upper, drawing)], 0, 13)
         below = [
             shadow_under(lower),
             outline(lower + ledge, edge, LINE),
@@ -141,21 +143,21 @@ def uncut(lying):
     yield lying.whole()
 
 
-@picture("FP_screen4_fruit_1_1", 200, 200, lying=STRAWBERRY, opening=0.56)
-@picture("FP_screen4_fruit_2_1", 200, 200, lying=CHERRY, opening=0.6)
-@picture("FP_screen4_fruit_3_1", 280, 280, lying=PLUM, opening=0.6)
-@picture("FP_screen4_fruit_6_1", 280, 280, lying=APPLE, opening=0.54)
+@picture("FP_screen4_fruit_1_1", 200, 200, lying=STRAWBERRY, opening=0.54)
+@picture("FP_screen4_fruit_2_1", 200, 200, lying=CHERRY, opening=0.58)
+@picture("FP_screen4_fruit_3_1", 280, 280, lying=PLUM, opening=0.58)
+@picture("FP_screen4_fruit_6_1", 280, 280, lying=APPLE, opening=0.53)
 def halved(lying, opening):
     yield halves(lying, opening)
 
 
-@picture("FP_screen4_fruit_3_2", 280, 280, lying=PLUM, opening=0.6, cut=161, flesh=PLUM_FLESH)
-@picture("FP_screen4_fruit_6_2", 280, 280, lying=APPLE, opening=0.54, cut=162, flesh=APPLE_FLESH)
+@picture("FP_screen4_fruit_3_2", 280, 280, lying=PLUM, opening=0.58, cut=161, flesh=PLUM_FLESH)
+@picture("FP_screen4_fruit_6_2", 280, 280, lying=APPLE, opening=0.53, cut=162, flesh=APPLE_FLESH)
 def quartered(lying, opening, cut, flesh):
     yield quarters(lying, opening, cut, flesh)
 
 
-# Sliced. The odd and even picture numbers take turns: what is left, then what came off.
+# Sliced. The picture numbers take turns: what is left, then what came off.
 
 MANGO, MANGO_CUTS = Lying(FRUITS[4], 212, 140), (326, 242, 169, 104)
 BANANA, BANANA_CUTS = Lying(FRUITS[5], 190, 88), (303, 250, 199, 152, 101)
@@ -191,11 +193,11 @@ def mango_slice(number, fallen):
 def diced_mango():
     yield juice(4, 250, 36, 60)
     chance = seeded(4)
-    for y, first, count in [(226, 2, 3), (180, 0, 6), (104, 0, 6), (58, 1, 4)]:
+    for y, first, count in [(226, 2, 3), (182, 0, 6), (100, 0, 6), (56, 1, 4)]:
         for column in range(first, first + count):
             x = 72 + 68 * column + chance.uniform(-3, 3)
             yield ground_shadow(x + 3, y - 22, 36, 15)
-            yield place(fruit_piece(4, 1), x, y, chance.uniform(-9, 9), 1.3)
+            yield place(fruit_piece(4, 1), x, y, chance.uniform(-16, 16), 1.36)
 
 
 @picture("FP_screen4_fruit_5_{1,3,5,7,9}", 380, 180)
@@ -209,7 +211,7 @@ def banana_slice(number):
     if cut == 0:
         yield place(BANANA.end(BANANA_CUTS[0], 0.5), 4, 0)
     else:
-        yield BANANA.slice(BANANA_CUTS[cut], BANANA_CUTS[cut - 1], 0.58, 22)
+        yield place(BANANA.slice(BANANA_CUTS[cut], BANANA_CUTS[cut - 1], 0.58, 20), -3 * (5 - cut))
 
 
 @picture("FP_screen4_fruit_7_{1,3}", 280, 220)
@@ -248,8 +250,8 @@ def orange_slice():
 def diced_orange():
     """Half rounds on either side of the last cut, and wedges beyond them."""
     yield juice(8, 150, 40, 40)
-    rows = [(2, 238, 180, (104, 196)), (1, 186, 180, (56, 150, 244))]
-    rows += [(1, 120, 0, (56, 150, 244)), (2, 70, 0, (104, 196))]
+    rows = [(2, 238, 180, (104, 196)), (1, 188, 180, (56, 150, 244))]
+    rows += [(1, 116, 0, (56, 150, 244)), (2, 66, 0, (104, 196))]
     for kind, y, turn, places in rows:
         for x in places:
             yield ground_shadow(x + 3, y - 16, 46, 17)

@@ -1,4 +1,4 @@
-"""Where the filling is mixed: the bowls, the plate, the lemon and its grater, and all that is added."""
+"""Where the filling is mixed: the bowls, the plate, the lemon, its grater, and what is added."""
 
 from kit import *
 
@@ -19,7 +19,8 @@ def big_bowl():
     yield (fill(circle(*dot, 6.5), CREAM) for dot in ring(x, y, 36, 269))
     yield streak(arc(x, y, 280, 280, 100, 165), 4, 0.7)
     yield outline(inside, darker(TEAL, 0.25), 2.5), fill(inside, wall)
-    yield fill(floor, radial(lighter(GLAZE), (0.7, GLAZE), darker(GLAZE, 0.08), centre=(0.55, 0.42)))
+    hollow = radial(lighter(GLAZE), (0.7, GLAZE), darker(GLAZE, 0.08), centre=(0.55, 0.42))
+    yield fill(floor, hollow)
     yield stroke(floor, darker(GLAZE, 0.14), 2.5, 0.6)
     yield stroke(circle(x, y, 236), WHITE, 4, 0.6)
     yield streak(arc(x, y, 212, 212, 292, 336), 14, 0.95), glint(*polar(x, y, 344, 212), 7)
@@ -73,8 +74,8 @@ def zest():
 
 @picture("FP_screen5_bowl_lemon_juice1", 150, 150)
 def lemon_juice():
-    pools = [blob(75, 75, 52, 46, 5, 0.16), circle(22, 112, 8), circle(130, 44, 9), circle(116, 126, 6)]
-    for pool in pools:
+    splashes = circle(22, 112, 8), circle(130, 44, 9), circle(116, 126, 6)
+    for pool in (blob(75, 75, 52, 46, 5, 0.16), *splashes):
         yield fill(pool, radial(alpha("#fff8b8", 0.5), alpha(LEMON, 0.7)))
         yield stroke(pool, darker(LEMON, 0.14), 2, 0.75)
         yield gloss(*pool.at(0.32, 0.72), pool.width * 0.16, pool.height * 0.07, opacity=0.9)

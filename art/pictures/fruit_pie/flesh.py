@@ -1,6 +1,6 @@
 """What the knife lays open: each fruit's cut face, about (0, 0).
 
-The four that are halved show their own outline; the four that are sliced show a wheel of radius 100.
+Those that are halved show their own outline; those that are sliced show a wheel of radius 100.
 """
 
 from kit import *
@@ -11,7 +11,6 @@ WHEEL = circle(0, 0, 100)
 MANGO_FLESH = "#ffbf2e"
 APPLE_FLESH = "#fff3c9"
 PLUM_FLESH = "#ffc64d"
-BANANA_FLESH = "#fff0b8"
 PIP = "#5b3218"
 
 
@@ -19,7 +18,8 @@ def _peeled(shape, peel, thickness, paint, *details):
     """Flesh inside a rim of peel, wet with juice."""
     inside = shape.grown(-thickness)
     sheen = gloss(*inside.at(0.27, 0.72), inside.width * 0.15, inside.height * 0.06, -48, 0.5)
-    drops = [glint(*inside.at(*spot), inside.width / 60, 0.8) for spot in [(0.74, 0.3), (0.17, 0.55)]]
+    spots = inside.at(0.74, 0.3), inside.at(0.17, 0.55)
+    drops = [glint(*spot, inside.width / 60, 0.8) for spot in spots]
     return group(fill(shape, peel), fill(inside, paint), clip(inside, details, sheen, drops))
 
 
@@ -62,16 +62,15 @@ def apple():
 
 def mango():
     paint = radial("#ffe070", (0.6, MANGO_FLESH), "#ffa51f")
-    grain = [stroke(arc(0, 0, r * 0.8, r, a, a + 70), "#ffeaa0", 4, 0.5) for r, a in _MANGO_GRAIN]
+    fibres = [(30, 100), (34, 280), (54, 160), (56, 340), (76, 215), (76, 30)]
+    grain = [stroke(arc(0, 0, r * 0.8, r, a, a + 70), "#ffeaa0", 4, 0.5) for r, a in fibres]
     return _peeled(WHEEL, "#ee6a2c", 6, paint, grain)
 
 
-_MANGO_GRAIN = [(30, 100), (34, 280), (54, 160), (56, 340), (76, 215), (76, 30)]
-
-
 def banana():
-    paint = radial("#f7dc8c", (0.45, BANANA_FLESH), "#fffadf")
-    lobes = _spokes(3, (4,), (48,), "#e6c36e", 9, 0.8) + _spokes(12, (58,), (76,), "#f3dc98", 5, 0.7)
+    paint = radial("#f7dc8c", (0.45, "#fff0b8"), "#fffadf")
+    lobes = _spokes(3, (4,), (48,), "#e6c36e", 9, 0.8)
+    lobes += _spokes(12, (58,), (76,), "#f3dc98", 5, 0.7)
     seeds = [fill(circle(*spot, 6), "#8a6236") for spot in ring(0, 0, 6, 27, start=0)]
     return _peeled(WHEEL, "#f7d65a", 11, paint, lobes, seeds)
 
@@ -79,9 +78,8 @@ def banana():
 def kiwi():
     paint = radial("#e9f7a6", (0.42, "#a5d93e"), (0.8, "#7cc832"), "#5fb02a")
     beams = _spokes(22, (28,), (78,), "#e4f7a8", 3.5, 0.6)
-    seeds = [
-        fill(drop(0, -(42 + 11 * (i % 2)), 4.2).turned(i * 18, (0, 0)), "#2c2416") for i in range(20)
-    ]
+    pips = [drop(0, -(42 + 11 * (i % 2)), 4.2).turned(i * 18, (0, 0)) for i in range(20)]
+    seeds = [fill(pip, "#2c2416") for pip in pips]
     core = fill(scallop(0, 0, 27, 30, 11, 4), "#fbfbd8")
     return _peeled(WHEEL, "#8a6232", 6.5, paint, beams, core, seeds)
 

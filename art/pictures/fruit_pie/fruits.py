@@ -37,7 +37,8 @@ def green_leaf(start, end, width):
 
 
 def wet_shine(x, y, size, opacity=0.75):
-    return [gloss(x, y, size, size * 0.52, -48, opacity), glint(x - size, y - size * 1.35, size / 5)]
+    yield gloss(x, y, size, size * 0.52, -48, opacity)
+    yield glint(x - size, y - size * 1.35, size / 5)
 
 
 def strawberry_seeds():

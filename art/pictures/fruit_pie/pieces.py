@@ -21,10 +21,9 @@ class Piece(NamedTuple):
 
 def slab(top, surface, side, edge, thickness=5):
     """A flat piece: `surface` on the shape `top`, and its thickness showing below."""
-    under = top.moved(thickness * 0.3, -thickness)
-    shape = top + top.moved(thickness * 0.15, -thickness / 2) + under
-    lip = stroke(top, edge, 0.8, 0.5)
-    return Piece(shape, group(outline(shape, edge, 1.8), fill(shape, side), clip(top, surface), lip))
+    shape = sum((top.moved(depth * 0.3, -depth) for depth in range(1, thickness + 1)), top)
+    face = clip(top, surface), stroke(top, edge, 0.8, 0.5)
+    return Piece(shape, group(outline(shape, edge, 1.8), fill(shape, side), face))
 
 
 def half(fruit):
@@ -65,10 +64,9 @@ def wedge(flesh, peel):
     return slab(top, surface, peel, ink(peel))
 
 
-def dice(flesh, peel=None):
-    """A cube, with the peel on top if it has any."""
+def dice(flesh, top):
     shape = polygon((3, 21), (-22, 13), (-22, -9), (-3, -21), (22, -11), (22, 11), radius=5)
-    return Piece(shape, group(cube(0, 0, 45, flesh, top=peel), gloss(-5, 12, 7, 2.6, -12, 0.7)))
+    return Piece(shape, group(cube(0, 0, 45, flesh, top=top), gloss(-5, 12, 7, 2.6, -12, 0.7)))
 
 
 _HALF_WHEEL = WHEEL.within(top=8)
@@ -78,7 +76,7 @@ _PIECES = {
     1: (lambda: half(STRAWBERRY), lambda: dome(STRAWBERRY, 50)),
     2: (lambda: half(CHERRY), lambda: dome(CHERRY, 44)),
     3: (lambda: wedge(PLUM_FLESH, PLUM.colour), lambda: half(PLUM)),
-    4: (lambda: dice(MANGO_FLESH), lambda: wedge(MANGO_FLESH, "#f58a2a")),
+    4: (lambda: dice("#ffa81f", "#ffcf4d"), lambda: wedge(MANGO_FLESH, "#f58a2a")),
     5: (
         lambda: wheel(BANANA, 23, side="#f5d878"),
         lambda: wheel(BANANA, 23, side="#f5d878", squash=0.74, thickness=11),
