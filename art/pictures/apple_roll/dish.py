@@ -2,6 +2,7 @@
 
 from kit import *
 from pictures.apple_roll.rolls import GOLDEN, Roll
+from pictures.tools.shakers import shaker
 
 BACK = Roll(36, 58, 168, 32, facing=0.86, rise=30, seed=4)
 FRONT = Roll(92, 41, 176, 33, facing=0.86, rise=32, seed=2)
@@ -63,6 +64,17 @@ def sugar_dusting():
     yield dusting([WHITE], 0.16, seed=20)
     for along, around, size in (0.2, 60, 6), (0.78, 30, 5):
         yield fill(sparkle(*TOP.at(along, around), size), WHITE)
+
+
+def sugar_lumps():
+    yield fill(circle(0, 0, 35), ROSE)
+    for x, y, turn in (0, 12, 4), (-14, -10, -8), (15, -10, 8):
+        yield cube(x, y, 28, CHINA, turn)
+
+
+@picture("AP_screen6_sugar{,1,_shadow}", 168, 280)
+def sugar_shaker(state):
+    yield shaker("#fff8fb", PINK, sugar_lumps(), state)
 
 
 @picture("AP_screen6_plate", 380, 250)
