@@ -41,7 +41,8 @@ def pick_up(rng):
 
 @effect("tool_back_to_place", longest=0.4, trim=-3)
 def put_back(rng):
-    return (knock(390, rng, 0.022) + thump(150, 0.025) * 0.6 + knock(440, rng).at(0.075) * 0.4).in_room()
+    landing = knock(390, rng, 0.022) + thump(150, 0.025) * 0.6
+    return (landing + knock(440, rng).at(0.075) * 0.4).in_room()
 
 
 @effect("decoration_tap", longest=0.4, trim=-2)
@@ -51,13 +52,15 @@ def candy_placed(rng):
 
 @effect("piecePlaced", longest=0.4, trim=-1)
 def cutter_pressed(rng):
-    return (squelch(0.11, 500, 1300, rng) * 2 + (thump(170, 0.03) + knock(540, rng) * 0.7).at(0.05)).in_room()
+    dough = squelch(0.11, 500, 1300, rng) * 2
+    return (dough + (thump(170, 0.03) + knock(540, rng) * 0.7).at(0.05)).in_room()
 
 
 @effect("Water_drop", longest=0.4, trim=-1)
 def water_drop(rng):
     plink = tone(0.22, glide(720, 1900, 0.09)) * pluck(0.036, 0.003)
-    return (snap(3800, rng, 0.002) * 0.7 + plink.at(0.012) + bubble(1500).at(0.15) * 0.25).in_room(0.25)
+    touch = snap(3800, rng, 0.002) * 0.7
+    return (touch + plink.at(0.012) + bubble(1500).at(0.15) * 0.25).in_room(0.25)
 
 
 @effect("main panel tap", longest=0.4, trim=-1)
@@ -84,7 +87,8 @@ def fly_off(rng):
 
 @effect("particle", longest=1.2, trim=-1)
 def sparkle(rng):
-    return (run_of("C6 E6 G6 C7 E7", BELL, 0.055, 0.17) + glitter(14, 0.6, rng).at(0.2) * 0.6).in_room(0.3)
+    bells = run_of("C6 E6 G6 C7 E7", BELL, 0.055, 0.17)
+    return (bells + glitter(14, 0.6, rng).at(0.2) * 0.6).in_room(0.3)
 
 
 @effect("next_appear", longest=1.2)
@@ -116,7 +120,8 @@ def story_open(rng):
 @effect("cake_tap", longest=1.2)
 def cake_lands(rng):
     jelly = spring(0.6, glide(260, 175, 0.25))
-    return (thump(120, 0.05) * 1.3 + squelch(0.14, 400, 1100, rng) * 3 + jelly.at(0.03) * 0.6).in_room()
+    landing = thump(120, 0.05) * 1.3 + squelch(0.14, 400, 1100, rng) * 3
+    return (landing + jelly.at(0.03) * 0.6).in_room()
 
 
 @effect("Char_jump", longest=1.2)

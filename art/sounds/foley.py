@@ -21,7 +21,8 @@ def knock(pitch, rng, decay=0.018):
 
 def pop(low, high, rng):
     """A cork, or a finger out of a cheek."""
-    return tone(0.14, glide(low, high, 0.05), (1, 0.2)) * pluck(0.024, 0.002) + snap(high * 2, rng) * 0.6
+    hollow = tone(0.14, glide(low, high, 0.05), (1, 0.2)) * pluck(0.024, 0.002)
+    return hollow + snap(high * 2, rng) * 0.6
 
 
 def air(seconds, pitch, rng, crest=0.5, q=2.5):
@@ -30,7 +31,8 @@ def air(seconds, pitch, rng, crest=0.5, q=2.5):
 
 def crunch(seconds, pitch, rng):
     splinters = crackle(seconds, glide(2500, 200, seconds), rng)
-    return (splinters.bandpass(pitch, 1.5) + splinters.bandpass(pitch / 2.6, 2) * 1.3) * pluck(seconds / 2.5, 0.004)
+    body = splinters.bandpass(pitch, 1.5) + splinters.bandpass(pitch / 2.6, 2) * 1.3
+    return body * pluck(seconds / 2.5, 0.004)
 
 
 def squelch(seconds, low, high, rng):
@@ -43,7 +45,8 @@ def squelch(seconds, low, high, rng):
 
 def run_of(notes, material, step, decay):
     """Notes struck one after another. All are in the music's key, C major."""
-    return mix(struck(material, hertz(note), decay).at(i * step) for i, note in enumerate(notes.split()))
+    strikes = (struck(material, hertz(note), decay) for note in notes.split())
+    return mix(strike.at(i * step) for i, strike in enumerate(strikes))
 
 
 def glitter(count, seconds, rng):

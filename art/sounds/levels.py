@@ -1,7 +1,7 @@
 """The balance between the kinds of sound.
 
-The game adds whatever is playing at full volume, so the mix is settled here. The four ceilings sum to
-less than 1: music, a loop, a chime and a voice can all peak at once without clipping.
+The game adds whatever is playing at full volume, so the mix is settled here. The four ceilings
+sum to less than 1: music, a loop, a chime and a voice can all peak at once without clipping.
 """
 
 from collections import namedtuple

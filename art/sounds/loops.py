@@ -38,7 +38,8 @@ def steady(bed):
 def pour(rng):
     trickle = scatter(420, LAP, rng, lambda: bubble(600 * 5 ** rng.random(), rise=1.3))
     glugs = scatter(17, LAP, rng, lambda: bubble(rng.uniform(260, 480)))
-    splash = noise(BED, rng).bandpass(wander(1300, 2800, 14, BED, rng)) * wander(0.4, 1, 30, BED, rng)
+    colour = wander(1300, 2800, 14, BED, rng)
+    splash = noise(BED, rng).bandpass(colour) * wander(0.4, 1, 30, BED, rng)
     return (trickle + glugs * 0.9 + steady(splash).lowpass(6000) * 0.8).in_room()
 
 
@@ -57,7 +58,8 @@ def shake(rng):
 @loop("knife_cut")
 def chop(rng):
     def cut():
-        through = crunch(0.15, rng.uniform(2300, 2900), rng) + air(0.15, glide(3400, 1700, 0.15), rng) * 1.2
+        crisp = crunch(0.15, rng.uniform(2300, 2900), rng)
+        through = crisp + air(0.15, glide(3400, 1700, 0.15), rng) * 1.2
         board = knock(rng.uniform(370, 420), rng, 0.016) * 0.5 + thump(150, 0.02) * 0.25
         return through + board.at(0.11)
 
@@ -78,5 +80,6 @@ def oven_hum(rng):
     # 110 Hz makes a whole number of cycles in the loop, so the motor never skips.
     motor = tone(LAP, 110, (0.7, 1, 0.45, 0.3, 0.1, 0.08)) * wobble(1, 0.12, 6 / LAP)
     fan = steady(noise(BED, rng).bandpass(560, 0.9).lowpass(1800))
-    timer = mix(knock(1900 if i % 2 else 1500, rng, 0.005).at((i + 0.5) * LAP / 8) for i in range(8))
+    ticks = (knock(pitch, rng, 0.005) for pitch in (1500, 1900) * 4)
+    timer = mix(tick.at((i + 0.5) * LAP / 8) for i, tick in enumerate(ticks))
     return motor * 0.1 + fan * 0.8 + timer * 0.3

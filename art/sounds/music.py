@@ -3,6 +3,7 @@
 import math
 import struct
 from collections import namedtuple
+from itertools import takewhile
 
 from assets import asset
 
@@ -73,7 +74,7 @@ Note = namedtuple("Note", "player pitch start length accent", defaults=(1,))
 def melody(steps, player):
     for i, step in enumerate(steps):
         if step not in "-.":
-            length = next((n for n, later in enumerate(steps[i + 1:], 1) if later != "-"), len(steps) - i)
+            length = 1 + len(list(takewhile(lambda later: later == "-", steps[i + 1:])))
             yield Note(player, note_number(step), i, length - 0.15, 0.85 if i % 2 else 1)
 
 
@@ -96,7 +97,8 @@ def bars():
     for section, leads in FORM:
         for line in section.strip().splitlines():
             chords, steps = (part.split() for part in line.split("|"))
-            yield [*accompaniment(chords), *(note for lead in leads for note in melody(steps, lead))]
+            sung = (note for lead in leads for note in melody(steps, lead))
+            yield [*accompaniment(chords), *sung]
 
 
 def swung_tick(half_beats):
@@ -114,7 +116,8 @@ def midi_events(score):
     for number, bar in enumerate(score):
         for player, pitch, start, length, accent in bar:
             key, start = pitch + player.transpose, start + 8 * number
-            yield swung_tick(start), bytes((0x90 | player.channel, key, round(player.velocity * accent)))
+            velocity = round(player.velocity * accent)
+            yield swung_tick(start), bytes((0x90 | player.channel, key, velocity))
             yield swung_tick(start + length), bytes((0x80 | player.channel, key, 0))
     # The track ends a bar late, so that the last notes ring out.
     yield swung_tick(8 * (len(score) + 1)), b"\xff\x2f\x00"
@@ -135,7 +138,7 @@ def tune():
     names = "tune.mid", "take.wav", "body.wav", "tail.wav", "loop.wav"
     with scratch_files(*names) as [midi, take, body, tail, loop]:
         midi.write_bytes(midi_file(score))
-        run("fluidsynth", "-niq", "--chorus=0", "-r", RATE, "-O", "float", "-F", take, SOUND_FONT, midi)
+        run("fluidsynth", "-niq", "-C0", "-r", RATE, "-O", "float", "-F", take, SOUND_FONT, midi)
         # What rings on after the last bar is laid over the first.
         sox(take, body, "trim", 0, seconds)
         sox(take, tail, "trim", seconds)

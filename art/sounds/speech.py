@@ -66,9 +66,10 @@ POLISH = "gain -9  highpass 110  equalizer 2600 1q 4"
 
 def speak(words, manner):
     with scratch_files("line.scm", "line.wav") as [script, wav]:
-        script.write_text(f"""(voice_cmu_us_slt_arctic_hts)
-                              (set! hts_engine_params (cons '("-r" {manner.pace}) hts_engine_params))
-                              (utt.save.wave (utt.synth (Utterance Text "{words}")) "{wav}" 'riff)""")
+        script.write_text(f"""
+            (voice_cmu_us_slt_arctic_hts)
+            (set! hts_engine_params (cons '("-r" {manner.pace}) hts_engine_params))
+            (utt.save.wave (utt.synth (Utterance Text "{words}")) "{wav}" 'riff)""")
         # Clearing festival's usual heap takes longer than speaking a line.
         run("festival", "--heap", 500_000, "--batch", script)
         line = read(wav, *POLISH.split()).trimmed(42)

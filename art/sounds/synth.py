@@ -57,7 +57,8 @@ class Sound:
     def loudness(self):
         """RMS of the loudest tenth of a second, about the time over which the ear adds sound up."""
         step, steps = _count(0.01), 10
-        energy = [sum(s * s for s in self.samples[i:i + step]) for i in range(0, len(self.samples), step)]
+        squares = [s * s for s in self.samples]
+        energy = [sum(squares[i:i + step]) for i in range(0, len(squares), step)]
         return math.sqrt(max(sum(energy[i:i + steps]) for i in range(len(energy))) / (step * steps))
 
     def __add__(self, other):
@@ -104,7 +105,8 @@ class Sound:
         room = ceiling - knee
 
         def rounded(s):
-            return s if abs(s) < knee else math.copysign(knee + room * math.tanh((abs(s) - knee) / room), s)
+            over = math.tanh((abs(s) - knee) / room)
+            return s if abs(s) < knee else math.copysign(knee + room * over, s)
 
         return Sound(map(rounded, (self * (loudness / self.loudness)).samples))
 
@@ -199,7 +201,7 @@ def noise(seconds, rng):
 
 
 def crackle(seconds, density, rng):
-    """`density` ticks a second, most of them faint. Filtered, they are grains, crumbs or spitting oil."""
+    """`density` ticks a second, mostly faint. Filtered, they are grains, crumbs or hot oil."""
     density = _as_curve(density)
     return Sound(4 * rng.uniform(-1, 1) ** 3 if rng.random() < density(i / RATE) / RATE else 0.0
                  for i in range(_count(seconds)))

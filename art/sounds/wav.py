@@ -34,10 +34,11 @@ def read(wav, *effects):
 
 
 def encode(wav, kilobits):
-    # lame notes its own padding in the first frame and the decoder drops it, which keeps a loop whole.
-    # It can only go back and write that note in a real file.
+    # lame notes its own padding in the first frame and the decoder drops it, which keeps a loop
+    # whole. It can only go back and write that note in a real file.
     with scratch_files("sound.mp3") as [encoded]:
-        run("lame", "--quiet", "--noreplaygain", "--resample", RATE / 1000, "-b", kilobits, wav, encoded)
+        quality = "--resample", RATE / 1000, "-b", kilobits
+        run("lame", "--quiet", "--noreplaygain", *quality, wav, encoded)
         return encoded.read_bytes()
 
 
