@@ -1,4 +1,4 @@
-"""The panels of the modal alerts. Their buttons are pictures of their own, laid along the bottom."""
+"""The panels of the modal alerts. Their buttons are laid along the bottom by the game."""
 
 from kit import *
 from pictures.screens.lettering import candy_text
@@ -7,15 +7,15 @@ from pictures.screens.sweets import candy_star, cupcake, doughnut, macaron, spri
 PANEL = rect(10, 12, 390, 328, 44)
 
 
-def panel(colour):
-    """A biscuit with icing running down from its top."""
-    face = PANEL.grown(-11)
-    drips = [capsule((x, 330), (x, 272 - 8 * (i * 2 % 3)), 26) for i, x in enumerate(range(19, 400, 46))]
+def iced_biscuit(colour):
+    card = PANEL.grown(-11)
+    drips = [capsule((19 + 46 * i, 330), (19 + 46 * i, 272 - i * 2 % 3 * 8), 26) for i in range(9)]
     icing = sum(drips, rect(0, 262, 410, 90))
     yield outline(PANEL, WHITE, 8)
     yield form(PANEL, CRUST, light="flat", shade=7)
-    yield form(face, CREAM, paint=linear(CREAM, "#ffe9c7"), edge=CARAMEL, line=1.5, shade=0, shine=0)
-    yield clip(PANEL.grown(3), cast_shadow(icing, 0, -4), form(icing, colour, light="flat", shade=5, shine=0))
+    yield outline(card, CARAMEL, 1.5), fill(card, linear(CREAM, "#ffe9c7"))
+    coat = form(icing, colour, light="flat", shade=5, shine=0)
+    yield clip(PANEL.grown(3), cast_shadow(icing, 0, -4), coat)
     yield clip(rect(0, 254, 410, 100), stroke(PANEL.grown(1.5), ink(colour), 3.5))
     yield streak(arc(56, 294, 36, 36, 100, 160), 5)
 
@@ -41,14 +41,14 @@ def company(y, icing):
 @picture("Alert_Exit", 410, 350, words="Leave this dish?", colour=PINK, floor=143)
 @picture("Alert_Exit2", 410, 350, words="Quit the game?", colour=LILAC, floor=136)
 def exit_alert(words, colour, floor):
-    yield panel(colour)
+    yield iced_biscuit(colour)
     yield text(words, 200, 288, 38, WHITE, ink(colour), 4.5)
     yield company(floor, ROSE)
 
 
 @picture("social_media_alert", 410, 350)
 def social_alert():
-    yield panel(BLUE)
+    yield iced_biscuit(BLUE)
     yield sprinkles(rect(34, 262, 50, 56), 4, seed=3)
     yield sprinkles(rect(322, 256, 56, 40), 3, seed=5)
     yield candy_text("Follow us", 205, 290, 48, YELLOW)

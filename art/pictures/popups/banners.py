@@ -2,7 +2,8 @@
 
 from kit import *
 from pictures.screens.lettering import candy_text
-from pictures.screens.sweets import candy_star, cupcake, doughnut, ice_cream, lollipop, macaron, twinkles
+from pictures.screens.sweets import candy_star, cupcake, doughnut, ice_cream, lollipop, macaron
+from pictures.screens.sweets import twinkles
 
 BANNER = rect(0, 0, 728, 90)
 

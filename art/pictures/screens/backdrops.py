@@ -1,4 +1,4 @@
-"""The sweet shop behind the splash screen and the selection, the loading sky, and the photo frame."""
+"""The sweet shop behind the splash screen and the selection, the loading sky, the photo frame."""
 
 from kit import *
 from pictures.screens.sweets import CANDY, candy_star, cherry, cupcake, doughnut, frill, lollipop
@@ -25,7 +25,8 @@ def awning(left, right, bottom, top, count, colour, taper=0):
         x0, x1 = left + width * i, left + width * (i + 1)
         t0, t1 = (lerp(left + taper, right - taper, k / count) for k in (i, i + 1))
         slope = polygon((x0, fold), (x1, fold), (t1, top), (t0, top))
-        hem = Shape([(x0, fold), *arc(x0 + width / 2, bottom + width / 2, width / 2, width / 2, 180, 360).points, (x1, fold)])
+        tongue = arc(x0 + width / 2, bottom + width / 2, width / 2, width / 2, 180, 360)
+        hem = Shape([(x0, fold), *tongue.points, (x1, fold)])
         stripes.append((slope, hem, CREAM if i % 2 else colour))
     whole = sum((slope + hem for slope, hem, _ in stripes[1:]), stripes[0][0] + stripes[0][1])
     yield cast_shadow(whole, 3, -10, 5, 0.25)
@@ -45,7 +46,8 @@ def bunting(start, end, sag, count):
         a, b = at((i + 0.08) / count), at((i + 0.92) / count)
         x, y = lerp(a, b, 0.5)
         flag = polygon(a, b, (x + (b[1] - a[1]) * 0.9, y - 50), radius=4)
-        yield form(flag, CANDY[i % len(CANDY)], glint(x + (b[1] - a[1]) * 0.3, y - 16, 6), light="flat", shine=0)
+        dot = glint(x + (b[1] - a[1]) * 0.3, y - 16, 6)
+        yield form(flag, CANDY[i % len(CANDY)], dot, light="flat", shine=0)
     yield rod(curve(*(at(i / 8) for i in range(9))), CREAM, 3, line=1.2)
 
 
@@ -53,8 +55,9 @@ def gingham(far, near):
     """A tablecloth that recedes from y `near` to y `far`."""
     yield fill(rect(0, near, 768, far - near), CREAM)
     for i in range(-8, 9):
-        edges = [(384 + (i * 2 + side) * spread, y) for spread, y in ((33, near), (23, far)) for side in (-0.5, 0.5)]
-        yield fill(polygon(*edges[:2], *edges[:1:-1]), "#ff8fa8", 0.36)
+        corners = (-0.5, 33, near), (0.5, 33, near), (0.5, 23, far), (-0.5, 23, far)
+        stripe = polygon(*((384 + (i * 2 + side) * spread, y) for side, spread, y in corners))
+        yield fill(stripe, "#ff8fa8", 0.36)
     y, depth = near, 50
     while y < far:
         yield fill(rect(0, y, 768, min(depth, far - y)), "#ff8fa8", 0.36)
@@ -72,7 +75,7 @@ def counter_front(top, colour):
     lace = sum((circle(x, top - 14, 26) for x in range(0, 769, 48)), rect(-30, top - 14, 830, 14))
     lace = lace.within(top=top)
     yield cast_shadow(lace, 0, -6)
-    yield form(lace, WHITE, edge=darker(ROSE, 0.2), paint=linear(WHITE, "#ffeef2"), line=2, shade=0, shine=0)
+    yield outline(lace, darker(ROSE, 0.2), 2), fill(lace, linear(WHITE, "#ffeef2"))
     yield [fill(circle(x, top - 24, 5), ROSE) for x in range(0, 769, 48)]
     yield rod(line((-10, top), (780, top)), PINK, 9, line=2)
 
@@ -94,7 +97,8 @@ def shop_counter():
     yield bunting((-20, 900), (270, 990), 26, 5)
     yield bunting((498, 990), (788, 900), 26, 5)
     yield awning(-35, 803, 952, 1030, 13, PINK)
-    yield twinkles((44, 800, 15), (742, 842, 11), (36, 610, 10), (738, 590, 13), (276, 536, 9), (530, 542, 8))
+    yield twinkles((44, 800, 15), (36, 610, 10), (276, 536, 9))
+    yield twinkles((742, 822, 11), (738, 590, 13), (530, 542, 8))
     yield gingham(500, 138)
     yield counter_front(138, MINT)
 
@@ -130,9 +134,10 @@ def shop_display(y):
 @picture("loading_bg", 768, 1024, opaque=True)
 def sugar_sky():
     yield fill(SCREEN, radial("#fff6d8", (0.4, "#ffd9e0"), "#ff9fc0", radius=0.72))
-    yield fade(0.55, sprinkles(SCREEN - circle(384, 512, 330), 60, seed=7, size=7, colours=[WHITE, YELLOW, SKY, LILAC]))
+    margin = SCREEN - circle(384, 512, 330)
+    yield fade(0.55, sprinkles(margin, 60, seed=7, size=7, colours=[WHITE, YELLOW, SKY, LILAC]))
     for height, colour, shift in (205, "#f0d9ff", 60), (150, "#fff4f8", 0):
-        puffs = [circle(x + shift, height - 60 + 26 * (i % 2), 78) for i, x in enumerate(range(-64, 840, 112))]
+        puffs = [circle(112 * i - 64 + shift, height - 60 + 26 * (i % 2), 78) for i in range(9)]
         cloud = sum(puffs, rect(-20, -20, 808, height - 30))
         yield form(cloud, colour, edge=darker(colour, 0.14), light="flat", shade=0, shine=0)
 

@@ -1,11 +1,13 @@
 """The dish selection: a market stall, the dishes that pass through its window, and their names."""
 
+from functools import partial
+
 from kit import *
 from pictures.screens.backdrops import awning
 from pictures.screens.lettering import ribbon
 from pictures.screens.showcase import pie, pudding, rolls
-from pictures.screens.sweets import blueberry, candy_star, cupcake, doughnut, frill, ice_cream, lollipop
-from pictures.screens.sweets import macaron, mint_sprig, strawberry, twinkles
+from pictures.screens.sweets import blueberry, candy_star, cupcake, doughnut, frill, ice_cream
+from pictures.screens.sweets import lollipop, macaron, mint_sprig, strawberry, twinkles
 
 WINDOW = rect(87, 176, 512, 420, 8)  # the pages are cut off at its sides
 
@@ -13,15 +15,18 @@ WINDOW = rect(87, 176, 512, 420, 8)  # the pages are cut off at its sides
 def candy_post(x):
     stripes = [stroke(line((x - 30, y), (x + 30, y + 36)), PINK, 15) for y in range(150, 620, 44)]
     post = rect(x - 17, 160, 34, 450, 4)
-    rounding = fill(post, linear(alpha(WHITE, 0.3), alpha(WHITE, 0), alpha(JAM, 0.3), start=(0, 0), end=(1, 0)))
+    across = linear(alpha(WHITE, 0.3), alpha(WHITE, 0), alpha(JAM, 0.3), start=(0, 0), end=(1, 0))
+    rounding = fill(post, across)
     return form(post, CREAM, stripes, rounding, light="column", edge=ink(PINK), line=3, shade=0)
 
 
 def stall_counter():
     front = rect(46, 26, 596, 136, 18)
-    boards = [stroke(line((x, 26), (x, 162)), darker(WOOD, 0.18), 2.5, 0.7) for x in range(106, 620, 60)]
+    joints = [line((x, 26), (x, 162)) for x in range(106, 620, 60)]
+    boards = [stroke(joint, darker(WOOD, 0.18), 2.5, 0.7) for joint in joints]
+    under_ledge = fill(rect(46, 132, 596, 20), BROWN, 0.16)
     yield cast_shadow(front, 4, -10, 5)
-    yield form(front, WOOD, boards, fill(rect(46, 132, 596, 20), BROWN, 0.16), light="flat", shade=7, shine=0)
+    yield form(front, WOOD, boards, under_ledge, light="flat", shade=7, shine=0)
     yield form(rect(26, 142, 636, 40, 16), CHOCOLATE, light="roll", shade=5, shine=0)
     yield streak(line((48, 174), (230, 174)), 3.5, 0.3)
     for side in (-1, 1):
@@ -48,11 +53,12 @@ def stall():
 
 def doily(colour):
     lace = frill(circle(200, 186, 146), 19)
-    eyelets = [fill(circle(*spot, 5), lighter(colour, 0.3)) for spot in ring(200, 186, 29, 149, start=0)]
+    middle = circle(200, 186, 134)
     yield cast_shadow(lace, 2, -4, 2, 0.2)
-    yield form(lace, WHITE, eyelets, paint=WHITE, edge=darker(colour, 0.1), line=2, shade=0, shine=0)
-    middle = radial(lighter(colour, 0.8), lighter(colour, 0.15))
-    yield form(circle(200, 186, 134), colour, rays(200, 186, 220, 12, opacity=0.6), paint=middle, line=0, shade=0, shine=0)
+    yield outline(lace, darker(colour, 0.1), 2), fill(lace, WHITE)
+    yield [fill(circle(*at, 5), lighter(colour, 0.3)) for at in ring(200, 186, 29, 149, start=0)]
+    yield fill(middle, radial(lighter(colour, 0.8), lighter(colour, 0.15)))
+    yield clip(middle, rays(200, 186, 220, 12, opacity=0.6))
 
 
 def more_sweets():
@@ -67,7 +73,12 @@ def more_sweets():
 
 COLOURS = [PINK, ORANGE, GREEN, LILAC]
 NAMES = ["Fruit Pie", "Bread Pudding", "Apple Roll", "More games"]
-DISHES = [lambda: pie(200, 154, 366), lambda: pudding(200, 134, 388), lambda: rolls(200, 128, 388), more_sweets]
+DISHES = [
+    partial(pie, 200, 154, 366),
+    partial(pudding, 200, 134, 388),
+    partial(rolls, 200, 128, 388),
+    more_sweets,
+]
 
 
 @picture("BT_level_{1..4}", 400, 360)
@@ -92,4 +103,5 @@ def dish_name(page):
 def page_arrow(side):
     arrow = polygon((40 - side * 28, 2), (40 + side * 40, 50), (40 - side * 28, 98), radius=20)
     yield outline(arrow, WHITE, 8)
-    yield form(arrow, GOLD, gloss(40 - side * 10, 66, 11, 6, side * 35), paint=linear("#ffe27a", "#ffab2e"), shade=5, shine=0)
+    shine = gloss(40 - side * 10, 66, 11, 6, side * 35)
+    yield form(arrow, GOLD, shine, paint=linear("#ffe27a", "#ffab2e"), shade=5, shine=0)

@@ -57,13 +57,15 @@ def play_button():
     biscuit = frill(circle(97, 98, 73), 14)
     yield cast_shadow(biscuit, 1, -5, 1.5, 0.35)
     yield outline(biscuit, WHITE, 7)
-    yield form(biscuit, CRUST, stroke(circle(97, 98, 76), CARAMEL, 3, dash=(0, 23.9)), line=2.5, shade=4, shine=0)
+    pricks = stroke(circle(97, 98, 76), CARAMEL, 3, dash=(0, 23.9))
+    yield form(biscuit, CRUST, pricks, line=2.5, shade=4, shine=0)
     lights = glow(97, 44, 60, 30, "#e4ff9a", 0.8), gloss(80, 138, 42, 20, -18, 0.6)
-    yield form(circle(97, 98, 65), LEAF, lights, paint=linear("#a5e86d", "#3fae42"), shade=0, shine=0)
+    jelly = linear("#a5e86d", "#3fae42")
+    yield form(circle(97, 98, 65), LEAF, lights, paint=jelly, shade=0, shine=0)
 
 
 @picture("play_btn1_1", 90, 110)
 def play_arrow():
     arrow = polygon((18, 10), (92, 54), (18, 98), radius=16)
     yield fill(arrow.grown(3).moved(1, -4), darker(LEAF, 0.4), 0.5)
-    yield form(arrow, WHITE, paint=linear(WHITE, "#eeffe0"), edge=darker(LEAF, 0.35), shade=0, shine=0)
+    yield outline(arrow, darker(LEAF, 0.35), 2.6), fill(arrow, linear(WHITE, "#eeffe0"))

@@ -54,7 +54,8 @@ def cream_swirl(colour=WHIPPED):
     creases = ["M-34 8 C0 6 30 16 46 34", "M-26 38 C0 38 22 48 34 62", "M-12 70 C4 74 14 84 14 94"]
     for coil, crease in zip(coils, creases):
         fold = stroke(path(crease), darker(colour, 0.16), 2.5, 0.7)
-        yield form(path(coil), colour, fold, edge=darker(colour, 0.34), line=2.2, shade=9, shine=0.8)
+        edge = darker(colour, 0.34)
+        yield form(path(coil), colour, fold, edge=edge, line=2.2, shade=9, shine=0.8)
 
 
 def strawberry():
@@ -89,13 +90,15 @@ def mint_sprig():
 
 def wafer(length=110):
     stripes = [stroke(line((-14, y), (14, y + 14)), CHOCOLATE, 8) for y in range(0, length, 21)]
-    return form(rect(-11, 0, 22, length, 7), DOUGH, stripes, light="column", edge=ink(CRUST), line=2.2)
+    roll = rect(-11, 0, 22, length, 7)
+    return form(roll, DOUGH, stripes, light="column", edge=ink(CRUST), line=2.2)
 
 
 def cupcake(icing=ROSE, case=BLUE):
     """130 wide and 190 high."""
     paper = path("M-58 66 L-44 8 C-30 -4 30 -4 44 8 L58 66 Z")
-    pleats = [stroke(line((x * 0.76, 0), (x, 70)), darker(case, 0.2), 3) for x in range(-40, 41, 16)]
+    folds = [line((x * 0.76, 0), (x, 70)) for x in range(-40, 41, 16)]
+    pleats = [stroke(fold, darker(case, 0.2), 3) for fold in folds]
     yield form(ellipse(0, 68, 60, 22), CRUST, shine=0)
     yield form(paper.within(top=58), case, pleats, light="column")
     yield place(cream_swirl(icing), 0, 66, scale=(1, 0.85))
@@ -109,7 +112,7 @@ def doughnut(icing=PINK):
     yield form(ellipse(0, 48, 78, 48), CRUST, shine=0)
     yield form(blob(0, 59, 71, 36, seed=3, wobble=0.08, lobes=14), icing, line=1.8)
     yield sprinkles(ellipse(0, 60, 62, 29) - hole.grown(7), 20, seed=2, size=3.8)
-    yield form(hole, CARAMEL, paint=linear(CRUST, CHOCOLATE), edge=ink(icing), line=2, shade=0, shine=0)
+    yield outline(hole, ink(icing), 2), fill(hole, linear(CRUST, CHOCOLATE))
 
 
 def cake_slice():
@@ -123,10 +126,14 @@ def cake_slice():
     layers = [fill(band(18, 30), WHIPPED), fill(band(30, 36), JAM), fill(band(50, 60), ROSE)]
     yield form(polygon(near, (90, 100), (90, 26), (78, -2), radius=6), darker(PINK, 0.08), shine=0)
     yield form(side, SPONGE, specks(side, 50, CRUST, 1.6), layers, light="flat", shade=6)
-    icing = path("M-90 92 L52 128 C78 122 92 108 90 96 L78 62 C60 52 56 70 42 68 C30 50 16 58 12 72")
-    icing = Shape(icing.points + path("M12 72 C-6 82 -14 58 -32 72 C-46 86 -72 74 -90 86 Z").points)
-    yield form(icing, PINK, streak(line(lerp(tip, near, 0.1), lerp(tip, near, 0.9)), 3), shade=4, shine=0)
-    yield sprinkles(polygon((-56, 94), (10, 86), lerp(tip, far, 0.6)), 5, size=3, colours=[WHITE, YELLOW])
+    icing = path(
+        "M-90 92 L52 128 C78 122 92 108 90 96 L78 62 C60 52 56 70 42 68 C30 50 16 58 12 72"
+        "C-6 82 -14 58 -32 72 C-46 86 -72 74 -90 86 Z"
+    )
+    cut_edge = streak(line(lerp(tip, near, 0.1), lerp(tip, near, 0.9)), 3)
+    yield form(icing, PINK, cut_edge, shade=4, shine=0)
+    top = polygon((-56, 94), (10, 86), lerp(tip, far, 0.6))
+    yield sprinkles(top, 5, size=3, colours=[WHITE, YELLOW])
     yield place(cream_swirl(), 50, 92, scale=0.52)
     yield place(strawberry(), 26, 88, turn=-18, scale=0.72)
 
@@ -145,7 +152,8 @@ def ice_cream(lower=MINT, upper=ROSE):
         for x in range(-72, 73, 18)
         for side in (1, -1)
     ]
-    yield form(polygon((0, -4), (38, 92), (-38, 92), radius=10), CRUST, lattice, light="column", shine=0)
+    cone = polygon((0, -4), (38, 92), (-38, 92), radius=10)
+    yield form(cone, CRUST, lattice, light="column", shine=0)
     for y, colour in (88, lower), (130, upper):
         dome = ellipse(0, y + 14, 39, 38).within(bottom=y)
         yield form(dome + scallop(0, y, 45, 17, 12, 6), colour)

@@ -52,7 +52,8 @@ def title_cherry():
 
 
 def cherry_twins():
-    return [place(title_cherry(), MIDDLE - side * 42, 274, 0, (side, 1), (40, 45)) for side in (1, -1)]
+    for side in (1, -1):
+        yield place(title_cherry(), MIDDLE - side * 42, 274, scale=(side, 1), about=(40, 45))
 
 
 def whole_title():
