@@ -43,7 +43,7 @@ def comet_texture():
 
 @picture("particle_crumb", 32, 32)
 def crumb_texture():
-    yield tintable(blob(16, 16, 11, 9, seed=3, wobble=0.25, lobes=7))
+    yield tintable(polygon((5, 11), (15, 9), (21, 4), (28, 17), (19, 20), (11, 27), radius=2))
 
 
 @picture("particle_grain", 16, 16)
@@ -58,17 +58,18 @@ def cinnamon_texture():
     yield fill(circle(4, 4, 3.5), lit(CINNAMON))
 
 
-@picture("particle_powder", 40, 40)
+@picture("particle_powder", 48, 80)
 def powder_texture():
-    """A soft clump, shaded so that a stream of them shows against a pale bowl."""
-    clump = blob(20, 20, 14, 14, seed=5, wobble=0.14)
-    yield blur(1.2, fill(clump.grown(1.5).moved(0.6, -0.6), "#dcc3a0", 0.55))
-    yield blur(0.7, fill(clump, radial((0.6, WHITE), "#f7eedf", centre=(0.4, 0.6), radius=0.6)))
+    """A falling wisp, faintly shaded so that it shows against a pale bowl, with loose grains."""
+    wisp = leaf((24, 6), (24, 74), 17)
+    yield blur(1.2, fill(wisp.moved(2, 0), "#dcc3a0", 0.4))
+    yield blur(0.8, fill(wisp, CREAM))
+    yield specks(ellipse(24, 40, 21, 36), 9, [WHITE, WHITE, "#ead9bd"], radius=1.9, seed=4)
 
 
 @picture("particle_zest", 40, 40)
 def zest_texture():
-    yield rod(arc(20, 14, 13, 13, 20, 160), YELLOW, 7, line=2)
+    yield rod(curve((4, 16), (14, 23), (25, 19), (36, 24)), "#ffe93d", 4.5, line=1.3)
 
 
 @picture("particle_egg_drop", 32, 44)
@@ -180,8 +181,9 @@ def stream(drop, left, width):
 
 
 def powder(drop, left):
-    size, mouth = Spread(15, 8), Vector(9, 4)
-    return fall(drop, left, 520, size, 7, gravity=700, spawnVariance=mouth, endScale=1.15)
+    """Spreads as it falls."""
+    wisps = {"spawnVariance": Vector(10, 3), "alignToMotion": True, "endScale": 1.7}
+    return fall(drop, left, 380, Spread(19, 6), 12, gravity=700, **wisps)
 
 
 def grains(drop, left, rate, size, **more):
@@ -196,12 +198,12 @@ def shaken(drop, left, size):
 
 def simmer(reach):
     return {
-        "rate": 90,
+        "rate": 110,
         "lifespan": Spread(0.55, 0.25),
         "spawnVariance": Vector(reach, reach),
         "angle": ANY_ANGLE,
         "speed": Spread(14, 12),
-        "size": Spread(8, 4),
+        "size": Spread(11, 5),
         "endScale": 2.2,
         "fadeIn": 0.2,
         "fadeOut": 0.15,
@@ -209,14 +211,14 @@ def simmer(reach):
 
 
 PARTY = [YELLOW, YELLOW, PINK, BLUE, GREEN, LILAC]
-SUNNY = [YELLOW, GOLD, CREAM]
+SUNNY = [YELLOW, YELLOW, GOLD, CREAM]
 
 # name: (texture, tints, movement). A fall is measured in its system's own, unscaled space.
 DEFINITIONS = {
-    "success": ("star", PARTY, burst(34, 230, 42)),
+    "success": ("star", PARTY, burst(38, 240, 48)),
     "successBlue": ("star", [BLUE, SKY, WHITE], burst(30, 220, 38)),
     "successParticles": ("star", PARTY, burst(24, 160, 32, seconds=0.8)),
-    "successSparkle_small": ("sparkle", SUNNY, burst(20, 115, 32, seconds=0.9, gravity=60)),
+    "successSparkle_small": ("sparkle", SUNNY, burst(24, 140, 36, seconds=0.9, gravity=60)),
     "fW_0": ("comet", PARTY, comets()),
     "fW_1": ("heart", [PINK, ROSE, RED], firework(26)),
     "fW_2": ("comet", [BLUE, LILAC, PINK], comets()),
@@ -226,21 +228,21 @@ DEFINITIONS = {
     "biting": (
         "crumb",
         [CRUST, CRUST, DOUGH, CARAMEL],
-        toss(22, 250, 17, spawnVariance=Vector(26, 18), rotation=ANY_ANGLE, spin=Spread(0, 500)),
+        toss(26, 280, 21, spawnVariance=Vector(26, 18), rotation=ANY_ANGLE, spin=Spread(0, 500)),
     ),
     "biting_1": (
         "egg_drop",
         [],
-        toss(18, 290, 16, spawnVariance=Vector(55, 8), angle=Spread(90, 38), alignToMotion=True),
+        toss(18, 400, 21, spawnVariance=Vector(55, 8), angle=Spread(90, 38), alignToMotion=True),
     ),
-    "milk (2)": ("milk", [], stream(drop=140, left=18, width=27)),
-    "waterjug": ("water", [], stream(drop=185, left=30, width=27)),
-    "pourFlour": ("powder", [], powder(drop=185, left=55)),
-    "yeast-1": ("powder", [CUSTARD, lighter(CUSTARD)], powder(drop=205, left=60)),
+    "milk (2)": ("milk", [], stream(drop=140, left=18, width=31)),
+    "waterjug": ("water", [], stream(drop=185, left=30, width=31)),
+    "pourFlour": ("powder", [], powder(drop=195, left=65)),
+    "yeast-1": ("powder", [CUSTARD, lighter(CUSTARD)], powder(drop=195, left=60)),
     "Color_Particle": ("grain", [], grains(drop=120, left=55, rate=620, size=8)),
-    "sw_salt_d1": ("grain", [], shaken(drop=180, left=45, size=9)),
+    "sw_salt_d1": ("grain", [], shaken(drop=180, left=55, size=9)),
     "pepper": ("cinnamon", [], shaken(drop=225, left=90, size=9)),
-    "cheese": ("zest", [], grains(230, 0, 48, 34, fan=14, spawnVariance=Vector(70, 10))),
+    "cheese": ("zest", [], grains(280, 0, 100, 36, fan=14, spawnVariance=Vector(80, 10))),
     "fry_oil": ("oil_bubble", [], simmer(reach=112)),
 }
 
