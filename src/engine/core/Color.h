@@ -15,7 +15,9 @@ struct Color
     // This premultiplied colour at an opacity of 0 to 255.
     constexpr Color faded(int opacity) const
     {
-        const auto fade = [opacity](int value) { return static_cast<std::uint8_t>((value * opacity + 127) / 255); };
+        const auto fade = [opacity](int value) {
+            return static_cast<std::uint8_t>((value * opacity + 127) / 255);
+        };
         return {fade(r), fade(g), fade(b), fade(a)};
     }
 

@@ -40,10 +40,10 @@ struct ParticleDefinition
     Vec2 gravity;
     float drag = 0; // speed falls to 1/e in 1/drag seconds
 
-    Spread size{16, 0}; // width at birth; the height keeps the texture's shape
-    float endScale = 1; // width at death, as a share of that
-    Spread rotation;    // degrees clockwise
-    Spread spin;        // degrees a second
+    Spread size{16, 0};         // width at birth; the height keeps the texture's shape
+    float endScale = 1;         // width at death, as a share of that
+    Spread rotation;            // degrees clockwise
+    Spread spin;                // degrees a second
     bool alignToMotion = false; // the texture's vertical axis follows the flight, for streams
 
     float opacity = 1;

@@ -82,7 +82,8 @@ struct SkeletonData
     std::vector<Slot> slots;
 
     // Nothing when the animation, or a bone or region that is named, does not exist.
-    static std::optional<SkeletonData> parse(std::string_view text, const Atlas& atlas, const std::string& animationName);
+    static std::optional<SkeletonData> parse(std::string_view text, const Atlas& atlas,
+                                             const std::string& animationName);
 };
 
 } // namespace engine

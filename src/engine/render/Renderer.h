@@ -1,0 +1,80 @@
+// Draws triangles into the window or into a texture. It takes points with y up and premultiplied
+// colours, and knows nothing of nodes.
+#pragma once
+
+#include "engine/core/Color.h"
+#include "engine/render/Image.h"
+#include "engine/render/Texture.h"
+
+#include <span>
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class Window;
+
+enum class Blend
+{
+    Normal,
+    Replace,
+    Add,
+    Erase, // clears colour and alpha together, as far as the source is opaque
+};
+
+struct Vertex
+{
+    Vec2 position;
+    Color color;
+    Vec2 texel; // in the texture's pixels, from its lower left
+};
+
+class Renderer
+{
+public:
+    // While it lives, everything is drawn into the given target texture.
+    class Redirect
+    {
+    public:
+        Redirect(Renderer& renderer, const Texture& target);
+        ~Redirect();
+        Redirect(const Redirect&) = delete;
+        Redirect& operator=(const Redirect&) = delete;
+
+    private:
+        Renderer& renderer;
+    };
+
+    // Throws std::runtime_error when the window cannot be drawn on.
+    Renderer(const Window& window, Vec2 visibleSize);
+
+    TextureRef makeTexture(const Image& image);
+    // Transparent at first.
+    TextureRef makeTarget(Vec2 size);
+
+    Vec2 visibleSize() const { return visible; }
+    // All that drawing can reach at present.
+    Rect reach() const { return clip.value_or(Rect{{}, targetSize}); }
+    // Returns the clip that held before.
+    std::optional<Rect> setClip(std::optional<Rect> box);
+
+    void clear(Color color);
+    // Four vertices a quad, going round it. With no texture the quads are plain colour.
+    void drawQuads(const Texture* texture, std::span<const Vertex> vertices, Blend blend);
+    // Of the texture that drawing is redirected to.
+    Image readPixels();
+    void present();
+
+private:
+    TextureRef wrap(SDL_Texture* handle, Vec2 size);
+
+    std::shared_ptr<SDL_Renderer> device;
+    bool isHeadless;
+    Vec2 visible;
+    Vec2 targetSize;
+    std::optional<Rect> clip;
+    std::vector<Vertex> converted;
+    std::vector<int> quadIndices;
+};
+
+} // namespace engine
