@@ -1,0 +1,20 @@
+# What a publisher sets with -D. An empty address opens and fetches nothing.
+set(DESSERT_PROMOTION_SERVICE_URL "" CACHE STRING "The promotion web service, without a final slash")
+set(DESSERT_STORE_SEARCH_URL "" CACHE STRING "The store's list of the maker's games")
+set(DESSERT_OWN_STORE_PAGE_URL "" CACHE STRING "This game's store page")
+set(DESSERT_OTHER_APP_STORE_URL "" CACHE STRING "The store page behind the selection's fourth page")
+set(DESSERT_HOUSE_BANNER_URLS "" CACHE STRING "The store pages of the three house banners, as a list")
+set(DESSERT_SOCIAL_URLS "" CACHE STRING "The four links of the social alert, as a list")
+set(DESSERT_AD_IDENTIFIERS "" CACHE STRING "The six ad identifiers that the Java host is given, as a list")
+set(DESSERT_ACTIVITY_CLASS "dessertkitchen/AppActivity" CACHE STRING "The Java host's activity class")
+set(DESSERT_INTERNET_CLASS "" CACHE STRING "The Java class that has isConnected; the activity class when empty")
+set(DESSERT_FEEDBACK_CLASS "dessertkitchen/Feedback" CACHE STRING "The Java class that has endGame")
+
+if(NOT DESSERT_INTERNET_CLASS)
+  set(DESSERT_INTERNET_CLASS ${DESSERT_ACTIVITY_CLASS})
+endif()
+foreach(list HOUSE_BANNER_URLS SOCIAL_URLS AD_IDENTIFIERS)
+  list(JOIN DESSERT_${list} "\", \"" ${list})
+endforeach()
+
+configure_file(${PROJECT_SOURCE_DIR}/src/app/BuildSettings.cpp.in BuildSettings.cpp @ONLY)

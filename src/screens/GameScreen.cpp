@@ -1,0 +1,76 @@
+#include "screens/GameScreen.h"
+
+#include "app/AdmobHelper.h"
+#include "app/BuildSettings.h"
+#include "popups/MyAds.h"
+#include "popups/RingAlertExtra.h"
+
+namespace game {
+
+GameScreen::GameScreen(Banner banner, Interstitial interstitial)
+{
+    banner == Banner::Shown ? AdmobHelper::showAd() : AdmobHelper::hideAd();
+    if (interstitial == Interstitial::Admob)
+        AdmobHelper::loadAdmob();
+    else if (interstitial == Interstitial::ChartBoost)
+        AdmobHelper::loadChartBoost();
+    state.AdManage = banner == Banner::Hidden;
+    addChild(create<MyAds>(), 105)->setTag(HouseBannerTag);
+
+    scheduleEveryFrame([this](double) { checkSchedule(); });
+}
+
+void GameScreen::TouchStatus(bool on)
+{
+    if (on && isPopupOpen)
+        return;
+    touchListener.enabled = on;
+    hudMenu->setEnabled(on);
+    for (const auto& follower : inputFollowers)
+        follower(on);
+}
+
+void GameScreen::switchWithInput(std::function<void(bool)> follower)
+{
+    follower(hasInput());
+    inputFollowers.push_back(std::move(follower));
+}
+
+Button* GameScreen::addMenuButton(const std::string& pictureName, Vec2 position,
+                                  std::function<void()> onClick)
+{
+    Button* button = hudMenu->addItem(pictureName, position, std::move(onClick));
+    button->setScale(scaleFactorMin);
+    return button;
+}
+
+void GameScreen::checkSchedule()
+{
+    if (state.RingIndex != PopupClosed)
+        return;
+    state.RingIndex = NoSignal;
+    isPopupOpen = false;
+    TouchStatus(true);
+}
+
+void GameScreen::openPopup(Node* popup, int z, int tag)
+{
+    TouchStatus(false);
+    isPopupOpen = true;
+    addChild(popup, z)->setTag(tag);
+}
+
+void GameScreen::openExitAlert()
+{
+    state.AlertIndexEx = AlertExit;
+    openPopup(create<RingAlertExtra>(), 101);
+}
+
+void GameScreen::showMoreGames()
+{
+    if (state.isPlayGoogleAccountIndex == 1 && !AdmobHelper::isInternetConnected())
+        return;
+    AdmobHelper::showMoreApps(buildSettings.storeSearchUrl);
+}
+
+} // namespace game

@@ -1,0 +1,121 @@
+#include "replay/Player.h"
+
+#include "dishes/step/StepScreen.h"
+#include "engine/scene/Scenes.h"
+
+#include <map>
+#include <utility>
+
+namespace replay {
+
+using namespace game;
+
+namespace {
+
+// A move that the gestures of a step do not describe. It returns false when it has none to make.
+using OwnMove = bool (*)(Driver&);
+
+bool tapPicture(Driver& game, std::string_view pictureName)
+{
+    const Sprite* sprite = game.find(pictureName);
+    if (sprite)
+        game.tap(spotOf(*sprite));
+    return sprite != nullptr;
+}
+
+const std::map<std::string_view, OwnMove> ownMoves = {
+    {"Splash", [](Driver& game) { return tapPicture(game, "play_btn1.png"); }},
+    {"LastScreen", [](Driver& game) { return tapPicture(game, "BT_Home.png"); }},
+};
+
+bool closePopup(Driver& game)
+{
+    return tapPicture(game, "BT_Exit_Close.png") || tapPicture(game, "BT_No.png") ||
+           tapPicture(game, "web_close.png");
+}
+
+const Gesture* armedGesture()
+{
+    const auto* step = dynamic_cast<const StepScreen*>(&currentScreen());
+    if (!step || !step->hasInput())
+        return nullptr;
+    for (const Gesture& gesture : step->expected())
+        if (std::visit([](const auto& each) { return each.tool->tag() == tagArmed; }, gesture))
+            return &gesture;
+    return nullptr;
+}
+
+// The middle of what shows of a tool, clear of the banner.
+Vec2 gripOf(const Node& tool)
+{
+    return Rect{{10, 110}, visibleSize() - Vec2{10, 10}}.clamp(spotOf(tool));
+}
+
+// Carries the tool to its target, and works it there for a while if it is still in the hand.
+void perform(Driver& game, const Drag& drag)
+{
+    const auto step = share(&dynamic_cast<StepScreen&>(currentScreen()));
+    const Vec2 goal = spotOf(*drag.target) - drag.probe.value_or(Vec2{});
+    game.down(gripOf(*drag.tool));
+    game.slide(goal, 0.5);
+    for (int round = 0; round < 8 && step->isToolPicked(); ++round)
+        game.circle(goal, {40, 30}, 0.25);
+    game.lift();
+}
+
+void fumble(Driver& game, const Node& tool)
+{
+    const Vec2 grip = gripOf(tool);
+    game.drag(grip, grip + Vec2{4, 4}, 0.05);
+}
+
+bool makeStepMove(Driver& game)
+{
+    const auto* step = dynamic_cast<const StepScreen*>(&currentScreen());
+    if (step && step->nextButton->isVisible() && step->nextButton->isEnabled()) {
+        game.tap(spotOf(*step->nextButton));
+        return true;
+    }
+    const auto own = ownMoves.find(game.screen());
+    if (own != ownMoves.end() && own->second(game))
+        return true;
+
+    const Gesture* gesture = armedGesture();
+    if (const auto* tap = std::get_if<Tap>(gesture))
+        game.tap(gripOf(*tap->tool));
+    else if (const auto* drag = std::get_if<Drag>(gesture))
+        perform(game, Drag(*drag));
+    return gesture != nullptr;
+}
+
+} // namespace
+
+GameScreen& currentScreen()
+{
+    return dynamic_cast<GameScreen&>(*scenes().current()->children().front());
+}
+
+void makeMove(Driver& game)
+{
+    if (scenes().isChanging() || !(currentScreen().hasInput() ? makeStepMove(game) : closePopup(game)))
+        game.frame();
+    else
+        game.wait(0.1);
+}
+
+bool finishScreen(Driver& game, bool clumsy)
+{
+    const std::string screen = game.screen();
+    const double deadline = game.now() + 300;
+    const Node* fumbled = nullptr;
+    while (game.screen() == screen && game.now() < deadline && !game.engine().hasQuit()) {
+        const auto* drag = clumsy ? std::get_if<Drag>(armedGesture()) : nullptr;
+        if (drag && std::exchange(fumbled, drag->tool) != drag->tool)
+            fumble(game, *drag->tool);
+        else
+            makeMove(game);
+    }
+    return game.screen() != screen;
+}
+
+} // namespace replay
