@@ -93,6 +93,7 @@ private:
 // For TEST_P, to be played at both sizes: INSTANTIATE_TEST_SUITE_P(, Suite, bothSizes, sizeName).
 class SizedGameTest : public GameTest, public WithParamInterface<Vec2>
 {
+protected:
     void SetUp() override { launch({.size = GetParam()}); }
 };
 inline const auto bothSizes = Values(tablet, phone);
