@@ -47,6 +47,7 @@ struct Rect
     Vec2 min;
     Vec2 max;
 
+    constexpr bool operator==(const Rect&) const = default;
     constexpr Vec2 size() const { return max - min; }
     constexpr Vec2 centre() const { return (min + max) / 2; }
     constexpr bool contains(Vec2 point) const { return intersects({point, point}); }

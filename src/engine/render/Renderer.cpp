@@ -80,6 +80,12 @@ Renderer::Renderer(const Window& window, Vec2 visibleSize)
     SDL_RenderSetLogicalSize(made, static_cast<int>(visible.x), static_cast<int>(visible.y));
 }
 
+std::string Renderer::name() const
+{
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(device.get(), &info) == 0 ? info.name : "";
+}
+
 TextureRef Renderer::wrap(SDL_Texture* handle, Vec2 size)
 {
     if (!handle)

@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 
 #include <span>
+#include <string>
 
 struct SDL_Renderer;
 
@@ -52,6 +53,8 @@ public:
     // Transparent at first.
     TextureRef makeTarget(Vec2 size);
 
+    // The graphics driver that SDL chose, such as "opengl".
+    std::string name() const;
     Vec2 visibleSize() const { return visible; }
     // All that drawing can reach at present.
     Rect reach() const { return clip.value_or(Rect{{}, targetSize}); }
