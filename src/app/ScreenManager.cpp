@@ -5,7 +5,7 @@
 #include "engine/scene/Scenes.h"
 
 #include "dishes/apple_roll/Apple_Roll_Level1.h"
-// #include "dishes/apple_roll/Apple_Roll_Level2.h"
+#include "dishes/apple_roll/Apple_Roll_Level2.h"
 // #include "dishes/apple_roll/Apple_Roll_Level3.h"
 // #include "dishes/apple_roll/Apple_Roll_Level3_1.h"
 // #include "dishes/apple_roll/Apple_Roll_Level4.h"
@@ -66,7 +66,7 @@ constexpr Row screens[] = {
     {"LastScreen",           createScene<LastScreen>,           slowFade, aroundTheDishes},
 
     {"Apple_Roll_Level1",    createScene<Apple_Roll_Level1>,    quickFade},
-    // {"Apple_Roll_Level2",    createScene<Apple_Roll_Level2>,    quickFade},
+    {"Apple_Roll_Level2",    createScene<Apple_Roll_Level2>,    quickFade},
     // {"Apple_Roll_Level3",    createScene<Apple_Roll_Level3>,    quickFade},
     // {"Apple_Roll_Level3_1",  createScene<Apple_Roll_Level3_1>,  quickFade},
     // {"Apple_Roll_Level4",    createScene<Apple_Roll_Level4>,    slowFade},

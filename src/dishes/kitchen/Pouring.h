@@ -1,0 +1,41 @@
+// A bottle or jug tipped over a pot. Its stream runs while what it pours builds up in the pot; then it
+// rights itself, goes back to rest and leaves.
+#pragma once
+
+#include "dishes/step/StepScreen.h"
+
+namespace game {
+
+inline Action nothing()
+{
+    return sequence(std::vector<Action>{});
+}
+
+struct Pour
+{
+    Sprite* vessel = nullptr;
+    Node* stream = nullptr; // a child of the vessel, hidden until it pours
+    Node* fill = nullptr;   // in the pot, clear until it fades in
+
+    // In the vessel's parent.
+    Vec2 over;
+    float tilt = 0;
+    Vec2 rest;
+    Vec2 away;
+
+    double tipped = 5.2; // seconds it stays tipped
+    double streamDelay = 0.6;
+    double fillDelay = 0.6;
+    double pauseAtRest = 0.5;
+    Cue sound = Cue::Pouring;
+
+    Action whenTipped = nothing();
+    Action whenUpright = nothing();
+    Action afterStream = nothing();
+    Action atRest = nothing();
+    Action then = nothing();
+};
+
+void pour(const Pour& how);
+
+} // namespace game

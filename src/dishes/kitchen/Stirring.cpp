@@ -1,0 +1,21 @@
+#include "dishes/kitchen/Stirring.h"
+
+namespace game {
+
+void Stirring::move(StepScreen& screen)
+{
+    if (!reach || reach->contains(screen.touchPoint))
+        spoon->setPosition(spoon->parent()->toLocal(screen.touchPoint));
+    if (spoon->tag() != tagArmed || !spoon->meets(*pot))
+        return;
+    if (sound.pass())
+        DelaySound(Cue::Stirring);
+    if (onStir)
+        onStir();
+    if (!tick.pass())
+        return;
+    screen.hintHand->setVisible(false);
+    onTick();
+}
+
+} // namespace game
