@@ -22,11 +22,15 @@ namespace {
 class RecordingHost final : public game::Host
 {
 public:
+    explicit RecordingHost(const Options& options) : options(options) {}
+
     void request(std::string_view method, std::span<const std::string> arguments) override
     {
         // Only loadApp has more than one argument, and ad identifiers are never logged.
         const bool showsArgument = arguments.size() == 1 && !arguments.front().empty();
         report(Topic::Host, std::string(method) + (showsArgument ? " " + arguments.front() : ""));
+        if (options.onRequest)
+            options.onRequest(method, arguments);
     }
 
     bool isConnected() override
@@ -34,6 +38,9 @@ public:
         report(Topic::Host, "isConnected");
         return !game::buildSettings.promotionServiceUrl.empty();
     }
+
+private:
+    const Options& options;
 };
 
 fs::path makeTemporaryFolder()
@@ -84,14 +91,15 @@ Driver::Driver(Options given) : options(std::move(given))
         if (options.onEvent)
             options.onEvent({now(), topic, std::string(text)});
     });
-    running.emplace(EngineConfig{.visibleSize = options.size,
-                                 .assetDirectory = options.assets.empty()
-                                                       ? findAssetDirectory(game::programName)
-                                                       : options.assets,
-                                 .writableDirectory = options.data,
-                                 .headless = true,
-                                 .silent = !options.withSound},
-                    std::make_unique<game::GameApplication>(std::make_unique<RecordingHost>()));
+    running.emplace(
+        EngineConfig{.visibleSize = options.size,
+                     .assetDirectory =
+                         options.assets.empty() ? findAssetDirectory(game::programName) : options.assets,
+                     .writableDirectory = options.data,
+                     .headless = true,
+                     .silent = !options.withSound},
+        std::make_unique<game::GameApplication>(options.makeHost ? options.makeHost()
+                                                                 : std::make_unique<RecordingHost>(options)));
 }
 
 Driver::~Driver()

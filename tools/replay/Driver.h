@@ -2,11 +2,13 @@
 // requests and answers none. replay, the tests and the benchmarks all play through this.
 #pragma once
 
+#include "app/Host.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Sprite.h"
 
 #include <cstdint>
+#include <span>
 
 namespace replay {
 
@@ -29,6 +31,10 @@ struct Options
     std::string service;    // the host is online exactly when this is set
     bool withSound = false; // through a real device, and so at real speed
     std::function<void(const Event&)> onEvent;
+    // Sees each request to the recording host with its arguments, which the log leaves out.
+    std::function<void(std::string_view method, std::span<const std::string> arguments)> onRequest;
+    // Another host in place of the recording one.
+    std::function<std::unique_ptr<game::Host>()> makeHost;
 };
 
 // A fresh folder that is deleted with all it holds.

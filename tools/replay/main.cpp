@@ -9,7 +9,7 @@ using namespace replay;
 namespace {
 
 constexpr const char* usage =
-    "usage: replay [--size WxH] [--data DIR] [--seed N] [--service URL] [--sound] [SCRIPT]\n";
+    "usage: replay [--size WxH] [--data DIR] [--assets DIR] [--seed N] [--service URL] [--sound] [SCRIPT]\n";
 
 bool applyOption(Options& options, std::string_view name, std::string_view value)
 {
@@ -24,6 +24,8 @@ bool applyOption(Options& options, std::string_view name, std::string_view value
     }
     if (name == "--data")
         options.data = value;
+    else if (name == "--assets")
+        options.assets = value;
     else if (name == "--service")
         options.service = value;
     else
