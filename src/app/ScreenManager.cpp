@@ -1,12 +1,13 @@
 #include "app/ScreenManager.h"
 
 #include "app/GameState.h"
+#include "engine/core/Log.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scenes.h"
 
 #include "dishes/apple_roll/Apple_Roll_Level1.h"
 #include "dishes/apple_roll/Apple_Roll_Level2.h"
-// #include "dishes/apple_roll/Apple_Roll_Level3.h"
+#include "dishes/apple_roll/Apple_Roll_Level3.h"
 // #include "dishes/apple_roll/Apple_Roll_Level3_1.h"
 // #include "dishes/apple_roll/Apple_Roll_Level4.h"
 // #include "dishes/apple_roll/Apple_Roll_Level5.h"
@@ -67,7 +68,7 @@ constexpr Row screens[] = {
 
     {"Apple_Roll_Level1",    createScene<Apple_Roll_Level1>,    quickFade},
     {"Apple_Roll_Level2",    createScene<Apple_Roll_Level2>,    quickFade},
-    // {"Apple_Roll_Level3",    createScene<Apple_Roll_Level3>,    quickFade},
+    {"Apple_Roll_Level3",    createScene<Apple_Roll_Level3>,    quickFade},
     // {"Apple_Roll_Level3_1",  createScene<Apple_Roll_Level3_1>,  quickFade},
     // {"Apple_Roll_Level4",    createScene<Apple_Roll_Level4>,    slowFade},
     // {"Apple_Roll_Level5",    createScene<Apple_Roll_Level5>,    slowFade},
@@ -124,6 +125,8 @@ bool ScreenManager::open(std::string_view name)
     const Row* row = find(name);
     if (row)
         goToScene(*row, row->transition);
+    else
+        logLine("There is no screen %.*s", static_cast<int>(name.size()), name.data());
     return row != nullptr;
 }
 
