@@ -10,7 +10,7 @@ void pour(const Pour& how)
                     wait(how.pauseAtRest), moveTo(0.5, how.away), how.then);
     how.stream->run(wait(how.streamDelay), show(), sound(how.sound), wait(streamTime), hide(),
                     sound(Cue::StopAll), how.afterStream);
-    how.fill->run(wait(how.fillDelay), fadeTo(streamTime, 255));
+    how.fill->run(wait(how.fillDelay), fadeTo(streamTime, 255), how.afterFill);
 }
 
 } // namespace game

@@ -14,7 +14,7 @@ inline Action nothing()
 struct Pour
 {
     Sprite* vessel = nullptr;
-    Node* stream = nullptr; // a child of the vessel, hidden until it pours
+    Node* stream = nullptr; // on the vessel, hidden until it pours
     Node* fill = nullptr;   // in the pot, clear until it fades in
 
     // In the vessel's parent.
@@ -32,6 +32,7 @@ struct Pour
     Action whenTipped = nothing();
     Action whenUpright = nothing();
     Action afterStream = nothing();
+    Action afterFill = nothing();
     Action atRest = nothing();
     Action then = nothing();
 };
