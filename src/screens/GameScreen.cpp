@@ -2,6 +2,8 @@
 
 #include "app/AdmobHelper.h"
 #include "app/BuildSettings.h"
+#include "app/GameApplication.h"
+#include "engine/storage/Settings.h"
 #include "popups/MyAds.h"
 #include "popups/RingAlertExtra.h"
 
@@ -71,6 +73,34 @@ void GameScreen::showMoreGames()
     if (state.isPlayGoogleAccountIndex == 1 && !AdmobHelper::isInternetConnected())
         return;
     AdmobHelper::showMoreApps(buildSettings.storeSearchUrl);
+}
+
+void GameScreen::applyStoredSound(Button* soundButton)
+{
+    if (!settings().getBool(soundKey)) {
+        audio().pauseMusic();
+        audio().setEffectsVolume(0);
+        soundButton->setPicture("BT_Mute.png");
+    } else if (!audio().isMusicPlaying()) {
+        audio().playMusic(musicFile);
+        audio().setEffectsVolume(1);
+        soundButton->setPicture("BT_Sound.png");
+    }
+}
+
+void GameScreen::switchMusic(Button* soundButton)
+{
+    soundButton->run(pulse(0.9));
+    playClick();
+    const bool on = !settings().getBool(soundKey);
+    if (on) {
+        audio().playMusic(musicFile);
+        audio().setEffectsVolume(1);
+    } else {
+        audio().pauseMusic();
+    }
+    soundButton->setPicture(on ? "BT_Sound.png" : "BT_Mute.png");
+    settings().setBool(soundKey, on);
 }
 
 } // namespace game

@@ -48,6 +48,12 @@ protected:
     // The list of games where it has been loaded, else the store.
     void showMoreGames();
 
+    // The stored sound switch, as a screen starts: music that plays already goes on undisturbed.
+    void applyStoredSound(Button* soundButton);
+    // The sound button of the screens round the dishes. Muting pauses the music alone, so effects
+    // stay audible until the next screen starts.
+    void switchMusic(Button* soundButton);
+
 private:
     std::vector<std::function<void(bool)>> inputFollowers;
     bool isPopupOpen = false;
