@@ -118,7 +118,19 @@ TEST_P(CookThePieces, TheStoveHeatsThePanUntilThePiecesAreCooked)
     game->lift();
     waitForInput();
 
+    // The juice comes round to 360 degrees after three seconds, and the cinnamon must not jump then.
+    float largestTurn = 0;
+    std::optional<float> lastTurn;
+    game->afterFrame = [&] {
+        const float turn = game->find("AF_screen2_pan_cinnamon.png")->rotation();
+        const float step = std::fmod(std::abs(turn - lastTurn.value_or(turn)), 360.F);
+        largestTurn = std::max(largestTurn, std::min(step, 360 - step));
+        lastTurn = turn;
+    };
     stir(5);
+    game->afterFrame = nullptr;
+    EXPECT_GT(lastTurn.value_or(0), 150);
+    EXPECT_LE(largestTurn, 1.01F) << "the cinnamon turns smoothly";
     EXPECT_EQ(cookedShown(), 0);
     waitForInput();
     stir(7);
