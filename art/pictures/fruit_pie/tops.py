@@ -40,7 +40,7 @@ def cutter(number):
     yield form(disc, colour, details, line=2, shade=0, shine=0)
 
 
-def _rolled_dough(shape, seed):
+def rolled_dough(shape, seed):
     """Thin, floury pastry seen from above."""
     colour, edge = PASTRY[RAW], darker(PASTRY[RAW], 0.36)
     flour = [glow(x, y, 90, 64, WHITE, 0.26) for x, y in scatter(shape, 14, seed, gap=70)]
@@ -54,12 +54,12 @@ def _rolled_dough(shape, seed):
 @picture("FP_screen7_mold_cut_dough2", 560, 520, cut=True)
 def sheet(cut):
     whole = blob(280, 262, 260, 238, seed=5, wobble=0.022, lobes=11)
-    yield _rolled_dough(whole - _round(278, 264).grown(6) if cut else whole, seed=1)
+    yield rolled_dough(whole - _round(278, 264).grown(6) if cut else whole, seed=1)
 
 
 @picture("FP_screen7_mold_{1..8}_1", 400, 400)
 def cut_round(number):
-    yield _rolled_dough(pierced(_round(0, 0), holes(number)).moved(198, 204), seed=2)
+    yield rolled_dough(pierced(_round(0, 0), holes(number)).moved(198, 204), seed=2)
 
 
 def _on_pie(shape):
