@@ -14,6 +14,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "art"))
 
 from sounds import loops, music, speech
 from sounds.synth import RATE
+from test_catalogue import entries
 
 ASSETS = Path(os.environ["DESSERT_ASSETS"])
 LINES = speech.INSTRUCTIONS | speech.CHEERS
@@ -43,6 +44,13 @@ class Sounds(unittest.TestCase):
             with self.subTest(name):
                 self.assertLessEqual(len(decoded(name)) / RATE, longest)
                 self.assertGreater(decibels(decoded(name)[: RATE // 4]), -35)
+
+    def test_every_sound_ends_within_its_listed_time(self):
+        for names, seconds, _ in entries("sounds.txt"):
+            for name in names:
+                with self.subTest(name):
+                    channels = 2 if name == MUSIC else 1
+                    self.assertLessEqual(len(decoded(name)) / channels / RATE, float(seconds))
 
     def test_every_line_stands_well_above_the_music(self):
         under = decibels(decoded(MUSIC)[::7])

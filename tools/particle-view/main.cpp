@@ -141,7 +141,8 @@ int main(int argc, char** argv)
 
     int missing = 0;
     setLogListener([&missing](Topic topic, std::string_view text) {
-        std::cerr << nameOf(topic) << ' ' << text << '\n';
+        if (topic == Topic::Log || topic == Topic::Missing)
+            std::cerr << nameOf(topic) << ' ' << text << '\n';
         missing += topic == Topic::Missing;
     });
     seedRandom(1);
