@@ -13,6 +13,14 @@
 #include <filesystem>
 #include <mutex>
 
+#ifdef __SANITIZE_ADDRESS__
+// The JVM is never torn down, so what it holds at the end is no leak of ours.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libjvm.so\n";
+}
+#endif
+
 namespace test {
 namespace {
 
