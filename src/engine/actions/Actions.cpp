@@ -20,13 +20,14 @@ Action instant(std::function<void(Node&)> effect)
     }};
 }
 
-// Follows `path`, an offset from the start, on top of whatever else moves the node meanwhile.
-std::function<void(float)> travel(Node& node, std::function<Vec2(float)> path)
+// Takes the node along `path`, from a place at the start to one at the end, on top of whatever else
+// moves it meanwhile. Alone it ends exactly on the path's end.
+std::function<void(float)> travel(Node& node, std::function<Vec2(Vec2 from, float t)> path)
 {
-    return [&node, path = std::move(path), start = node.position(),
+    return [&node, path = std::move(path), from = node.position(), drift = Vec2{},
             expected = node.position()](float t) mutable {
-        start += node.position() - expected;
-        expected = start + path(t);
+        drift += node.position() - expected;
+        expected = path(from, t) + drift;
         node.setPosition(expected);
     };
 }
@@ -39,6 +40,10 @@ Action chain(std::size_t count, std::vector<Action> steps)
         return [count, shared, &node, done = std::size_t{0}, current = Progress()](Tick& tick) mutable {
             for (; done < count && !tick.isStopped; ++done) {
                 const bool isFresh = !current;
+                // An endless round that takes no time would run twice in a frame that opens with a tick
+                // of none.
+                if (isFresh && tick.seconds == 0 && count == std::numeric_limits<std::size_t>::max())
+                    return false;
                 const double before = tick.seconds;
                 if (isFresh)
                     current = (*shared)[done % shared->size()].start(node);
@@ -102,21 +107,23 @@ Action wait(double seconds)
 Action moveTo(double seconds, Vec2 target, Ease ease)
 {
     return tween(seconds, [=](Node& node) {
-        return travel(node, [ease, way = target - node.position()](float t) { return way * ease(t); });
+        return travel(node, [=](Vec2 from, float t) { return lerp(from, target, ease(t)); });
     });
 }
 
 Action moveBy(double seconds, Vec2 offset)
 {
-    return tween(seconds, [=](Node& node) { return travel(node, [=](float t) { return offset * t; }); });
+    return tween(seconds, [=](Node& node) {
+        return travel(node, [=](Vec2 from, float t) { return from + offset * t; });
+    });
 }
 
 Action jumpTo(double seconds, Vec2 target, float height, int jumps)
 {
     return tween(seconds, [=](Node& node) {
-        return travel(node, [=, way = target - node.position()](float t) {
+        return travel(node, [=](Vec2 from, float t) {
             const float arc = std::fmod(t * static_cast<float>(jumps), 1.0F);
-            return way * t + Vec2{0, height * 4 * arc * (1 - arc)};
+            return lerp(from, target, t) + Vec2{0, height * 4 * arc * (1 - arc)};
         });
     });
 }

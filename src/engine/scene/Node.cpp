@@ -4,6 +4,7 @@
 #include "engine/render/Painter.h"
 
 #include <limits>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -16,7 +17,8 @@ struct Node::Job
 {
     Progress progress;
     TimerId timer = 0;
-    bool isStopped = false;
+    bool isStopped = false; // or over
+    bool isFresh = true;    // given since the last frame
 };
 
 void holdUntilFrameEnd(std::shared_ptr<Node> node)
@@ -143,7 +145,7 @@ Node::TimerId Node::scheduleEveryFrame(std::function<void(double)> callback)
         callback(tick.seconds);
         return false;
     };
-    jobs.push_back(std::make_shared<Job>(Job{endless, ++lastTimer}));
+    jobs.push_back(std::make_shared<Job>(Job{.progress = endless, .timer = ++lastTimer, .isFresh = false}));
     return lastTimer;
 }
 
@@ -170,9 +172,19 @@ void Node::advance(double seconds)
 {
     DueJobs due;
     collectJobs(due);
+    const auto tick = [](Node& node, Job& job, double given) {
+        if (Tick time{given, job.isStopped}; !job.isStopped && job.progress(time)) {
+            job.isStopped = true;
+            std::erase_if(node.jobs, [&](const auto& each) { return each.get() == &job; });
+        }
+    };
+    // What was given since the last frame opens with a tick of no time, before anything moves in this
+    // frame: so what is given together starts from the node as it stands, and moves add up in full.
     for (const auto& [node, job] : due)
-        if (Tick tick{seconds, job->isStopped}; !job->isStopped && job->progress(tick))
-            std::erase(node->jobs, job);
+        if (std::exchange(job->isFresh, false))
+            tick(*node, *job, 0);
+    for (const auto& [node, job] : due)
+        tick(*node, *job, seconds);
 }
 
 void Node::paint(Painter& painter, const Transform& world) const
