@@ -3,18 +3,44 @@
 #include "engine/input/Touchable.h"
 #include "engine/scene/Scenes.h"
 
+#include <functional>
 #include <span>
 #include <utility>
 
 namespace engine {
 namespace {
 
-void collectLayers(Node& node, std::vector<std::shared_ptr<Layer>>& topmostFirst)
+// Visits the children and the node itself from the topmost down, and stops at the first visit that
+// returns true. Children below z 0 lie behind their parent.
+bool topmostFirst(Node& node, const std::function<bool(Node&)>& visitChild,
+                  const std::function<bool()>& visitSelf)
 {
-    for (auto child = node.children().rbegin(); child != node.children().rend(); ++child)
-        collectLayers(**child, topmostFirst);
-    if (auto* layer = dynamic_cast<Layer*>(&node))
-        topmostFirst.push_back(share(layer));
+    const auto& children = node.children();
+    auto child = children.rbegin();
+    for (; child != children.rend() && (*child)->z() >= 0; ++child)
+        if (visitChild(**child))
+            return true;
+    if (visitSelf())
+        return true;
+    for (; child != children.rend(); ++child)
+        if (visitChild(**child))
+            return true;
+    return false;
+}
+
+void collectLayers(Node& node, std::vector<std::shared_ptr<Layer>>& found)
+{
+    topmostFirst(
+        node,
+        [&](Node& child) {
+            collectLayers(child, found);
+            return false;
+        },
+        [&] {
+            if (auto* layer = dynamic_cast<Layer*>(&node))
+                found.push_back(share(layer));
+            return false;
+        });
 }
 
 // A widget that was switched off, hidden or removed under the finger must not fire.
@@ -24,6 +50,14 @@ bool isReachable(const Node* node, const Node* scene, Vec2 point)
         if (!node->admitsTouch(point))
             return false;
     return node == scene;
+}
+
+bool isInScene(const Node& node, const Node* scene)
+{
+    const Node* above = &node;
+    while (above && above != scene)
+        above = above->parent();
+    return above != nullptr;
 }
 
 } // namespace
@@ -82,7 +116,7 @@ void Input::deliver(const Event& event, const Scenes& scenes)
     std::vector<std::shared_ptr<Layer>> layers;
     collectLayers(*scene, layers);
     for (const auto& layer : layers) {
-        if (scenes.isChanging() || !layer->parent())
+        if (scenes.isChanging() || !isInScene(*layer, scene))
             continue;
         if (!event.phase)
             layer->onKeyReleased();
@@ -95,13 +129,23 @@ bool Input::offerToWidgets(Node& node, Vec2 point)
 {
     if (!node.admitsTouch(point))
         return false;
-    const bool isTakenInside = std::any_of(node.children().rbegin(), node.children().rend(),
-                                           [&](const auto& child) { return offerToWidgets(*child, point); });
     auto* widget = dynamic_cast<Touchable*>(&node);
-    if (!widget || !widget->press(point))
-        return isTakenInside;
-    holders.push_back(share(&node));
-    return true;
+    return topmostFirst(
+        node,
+        [&](Node& child) {
+            if (!offerToWidgets(child, point))
+                return false;
+            // A scroller round the widget that took it may still make a drag of it.
+            if (widget && widget->isScroller() && widget->press(point))
+                holders.push_back(share(&node));
+            return true;
+        },
+        [&] {
+            if (!widget || !widget->press(point))
+                return false;
+            holders.push_back(share(&node));
+            return true;
+        });
 }
 
 void Input::passToHolders(TouchPhase phase, Vec2 point)

@@ -16,6 +16,8 @@ public:
     virtual bool drag(Vec2 point) = 0;
     virtual void release(Vec2 point) = 0;
     virtual void cancel() = 0;
+    // A scroller is offered a touch that a widget inside it took, and may turn it into a drag.
+    virtual bool isScroller() const { return false; }
 };
 
 } // namespace engine

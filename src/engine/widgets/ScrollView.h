@@ -38,6 +38,7 @@ public:
     bool drag(Vec2 point) override;
     void release(Vec2 point) override;
     void cancel() override;
+    bool isScroller() const override { return true; }
     bool admitsTouch(Vec2 worldPoint) const override;
     void paint(Painter& painter, const Transform& world) const override;
 
