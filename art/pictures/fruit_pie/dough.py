@@ -1,6 +1,8 @@
 """The pastry from the start: flour in the bowl, the dough kneaded to a ball, rolled out, and laid
 in the tin."""
 
+import math
+
 from kit import *
 from pictures.fruit_pie.crust import PASTRY, RAW, shell
 from pictures.fruit_pie.tin import LIP, PIE_CENTRE, fluted, tin_back, tin_front
@@ -148,9 +150,20 @@ def on_sheet(drawing):
     return place(drawing, SHEET[0] / 2, SHEET[1] / 2, about=PIE_CENTRE)
 
 
-# In the pie's space, the sheet as it lies over the tin, reaching past the lip all round.
-DRAPE = 250, 222, 286, 188
 LIP_EDGE = fluted(*LIP)
+
+
+def drape(start=0, end=360):
+    """In the pie's space, the edge of the sheet as it lies over the tin: a little past the lip at
+    the sides and far side, and hanging lower over the near wall. Angles as for `arc`."""
+    steps = round(abs(end - start) / 2)
+
+    def point(degrees):
+        wave = 5 * math.sin(math.radians(degrees * 7))
+        lower = max(0, -math.sin(math.radians(degrees)))
+        return polar(250, 226, degrees, 264 + wave, 174 + wave + 30 * lower)
+
+    return Shape(point(lerp(start, end, i / steps)) for i in range(steps + 1))
 
 
 @picture("FP_screen3_mold_back", *MOULD)
@@ -165,16 +178,19 @@ def mould_front():
 
 @picture("FP_screen3_mold_dough1", *SHEET)
 def sheet():
-    yield on_sheet(rolled_dough(ellipse(*DRAPE), seed=3))
+    yield on_sheet(rolled_dough(drape(), seed=3))
 
 
 def overhang(lower):
     """What hangs past the lip on the near side or the far side, each up to the tin's middle."""
     start, end = (180, 360) if lower else (0, 180)
-    ring = Shape(arc(*DRAPE, start, end).points + fluted(*LIP, start, end).points[::-1])
-    droop = lower and glow(250, 60, 280, 70, darker(DOUGH_COLOUR, 0.3), 0.6)
+    ring = Shape(drape(start, end).points + fluted(*LIP, start, end).points[::-1])
+    shading = [stroke(LIP_EDGE, darker(DOUGH_COLOUR, 0.25), 8, 0.5)]
+    if lower:  # it bends down over the wall, out of the light
+        shading += [glow(250, 40, 300, 80, darker(DOUGH_COLOUR, 0.35), 0.8),
+                    stroke(fluted(*LIP, 190, 350).moved(0, -8), WHITE, 7, 0.45)]
     yield rolled_dough(ring, seed=7 if lower else 8)
-    yield clip(ring, droop, stroke(LIP_EDGE, darker(DOUGH_COLOUR, 0.25), 8, 0.5))
+    yield clip(ring, blur(2, shading))
 
 
 @picture("FP_screen3_mold_dough3", *SHEET, lower=True)
