@@ -12,6 +12,11 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
 
+#ifdef __SANITIZE_ADDRESS__
+#include <dlfcn.h>
+#include <link.h>
+#endif
+
 #include <charconv>
 #include <chrono>
 #include <mutex>
@@ -27,6 +32,21 @@ constexpr double longestFrame = 0.1;
 constexpr double backgroundPatience = 0.25;
 
 Engine::Parts* running = nullptr;
+
+// The graphics driver is unloaded with the window, and the leak checker could then no longer tell
+// what the driver kept from what we lost. In a checked build nothing loaded is ever unloaded.
+void keepLibrariesLoaded()
+{
+#ifdef __SANITIZE_ADDRESS__
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, std::size_t, void*) {
+            if (library->dlpi_name && *library->dlpi_name)
+                dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+#endif
+}
 
 std::mutex mailboxMutex;
 std::vector<std::function<void()>> mailbox;
@@ -53,6 +73,7 @@ struct Engine::Parts
           renderer(window, config.visibleSize),
           audio(files, config.silent ? nullDevice() : openSoundDevice()), application(std::move(launched))
     {
+        keepLibrariesLoaded();
         running = this;
     }
 
