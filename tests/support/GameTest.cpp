@@ -17,6 +17,18 @@ void engine::PrintTo(const Color& color, std::ostream* out)
 }
 
 namespace test {
+namespace {
+
+// A screen that a test leaves at once, such as the splash screen at launch, plays no more of its
+// scripts: what is heard after the mark is the new screen's. Its timers run on.
+void stopScripts(Node& node)
+{
+    node.stopAllActions();
+    for (const auto& child : node.children())
+        stopScripts(*child);
+}
+
+} // namespace
 
 void PrintTo(const Heard& heard, std::ostream* out)
 {
@@ -49,6 +61,7 @@ void GameTest::open(const std::string& screen)
     if (!game)
         launch();
     game->waitUntil([] { return !scenes().isChanging(); });
+    stopScripts(*scenes().current());
     mark();
     ASSERT_TRUE(game::ScreenManager::open(screen)) << screen;
     scenes().applyChange();
