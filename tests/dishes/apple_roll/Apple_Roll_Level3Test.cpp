@@ -203,10 +203,10 @@ TEST_P(TrimAndFlatten, ThreeSlicesAreRolledFlatAndNextAsksForTheFilling)
 
     mark();
     tapOn("BT_Level_Next.png");
-    game->wait(0.5);
     EXPECT_EQ(heard(), (Sounds{{0, "button.mp3"}}));
-    EXPECT_THAT(reported(Topic::Log), Contains("There is no screen Apple_Roll_Level3_1"))
-        << "asked for the next screen, which is not there yet";
+    const bool isThere = reaches("Apple_Roll_Level3_1", 1);
+    EXPECT_TRUE(isThere || std::ranges::count(reported(Topic::Log), "There is no screen Apple_Roll_Level3_1"))
+        << "Next asks for the filling, whether or not that screen has been built";
 }
 
 INSTANTIATE_TEST_SUITE_P(, TrimAndFlatten, bothSizes, sizeName);
