@@ -38,6 +38,8 @@ Engine& PixelTest::start(Vec2 size, bool silent)
     setLogListener([this](Topic topic, std::string_view text) {
         if (topic == Topic::Log)
             logged.emplace_back(text);
+        if (topic == Topic::Sound || topic == Topic::Music)
+            heard.emplace_back(text);
         if (topic != Topic::Missing)
             return;
         missing.emplace_back(text);

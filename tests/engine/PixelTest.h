@@ -46,6 +46,8 @@ protected:
     std::vector<std::string> missing;
     bool expectsMissing = false;
     std::vector<std::string> logged;
+    // Effects and music, as they start.
+    std::vector<std::string> heard;
 
     TemporaryFolder assets;
     TemporaryFolder data;

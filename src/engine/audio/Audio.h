@@ -32,6 +32,8 @@ public:
     void stopLoops();
     void stopAllEffects();
     bool isLooping() const { return !loops.empty(); }
+    // Never with no device, nor for an effect that found no free channel.
+    bool isEffectPlaying(EffectId id) const { return device->isPlaying(id); }
 
     void setEffectsVolume(float level);
     float effectsVolume() const { return volume; }

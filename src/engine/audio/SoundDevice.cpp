@@ -53,6 +53,7 @@ public:
         return music && Mix_PlayMusic(music, -1) == 0;
     }
 
+    bool isPlaying(int id) const override { return Mix_GroupNewer(id) >= 0; }
     void stopEffect(int id) override { Mix_HaltGroup(id); }
     void stopAllEffects() override { Mix_HaltChannel(-1); }
     void setEffectsVolume(float volume) override

@@ -16,6 +16,8 @@ public:
     virtual bool playEffect(const std::filesystem::path& file, int id, bool looped);
     virtual bool playMusic(const std::filesystem::path& file);
 
+    // Whether the effect of that id has a channel and sounds, or is waiting to sound again.
+    virtual bool isPlaying(int /*id*/) const { return false; }
     virtual void stopEffect(int /*id*/) {}
     virtual void stopAllEffects() {}
     virtual void setEffectsVolume(float /*volume*/) {}

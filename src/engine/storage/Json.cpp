@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <limits>
+
 namespace engine {
 namespace {
 
@@ -86,7 +89,12 @@ std::optional<std::string> Json::string() const
 
 std::optional<float> Json::number() const
 {
-    return valueOf(value).is_number() ? std::optional(valueOf(value).get<float>()) : std::nullopt;
+    if (!valueOf(value).is_number())
+        return std::nullopt;
+    // An infinity would reach whoever turns the number into an int.
+    const auto number = valueOf(value).get<double>();
+    return std::abs(number) <= std::numeric_limits<float>::max() ? std::optional(static_cast<float>(number))
+                                                                 : std::nullopt;
 }
 
 } // namespace engine

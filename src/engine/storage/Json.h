@@ -27,6 +27,7 @@ public:
     std::vector<Json> elements() const;
 
     std::optional<std::string> string() const;
+    // Nothing for a number beyond a float's range.
     std::optional<float> number() const;
 
 private:
