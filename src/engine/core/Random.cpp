@@ -21,7 +21,9 @@ void seedRandom(std::uint32_t seed)
 
 int randomBelow(int count)
 {
-    return static_cast<int>(generator()() % static_cast<std::uint32_t>(count));
+    // The number is drawn all the same, so that what follows does not depend on the count.
+    const std::uint32_t drawn = generator()();
+    return count > 1 ? static_cast<int>(drawn % static_cast<std::uint32_t>(count)) : 0;
 }
 
 // The standard distributions differ from library to library, and a seed must not.

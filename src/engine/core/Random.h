@@ -7,7 +7,7 @@ namespace engine {
 
 void seedRandom(std::uint32_t seed);
 
-// A 32-bit random number modulo `count`.
+// A 32-bit random number modulo `count`; 0 when `count` is below 1.
 int randomBelow(int count);
 float randomBetween(float low, float high);
 
