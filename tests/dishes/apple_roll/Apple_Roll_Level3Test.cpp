@@ -11,8 +11,6 @@ protected:
     void SetUp() override
     {
         SizedGameTest::SetUp();
-        // Twice, so that the splash screen's sounds are not heard while it leaves.
-        open("Apple_Roll_Level3");
         open("Apple_Roll_Level3");
     }
 
