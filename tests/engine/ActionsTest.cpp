@@ -113,6 +113,25 @@ TEST_F(Actions, StepsThatTakeNoTimeAllActInOneFrameInTheirOrder)
     EXPECT_FALSE(node->isBusy());
 }
 
+struct Cook
+{
+    void add(int amount, const std::string& what)
+    {
+        added.push_back(formatted("%d %s", amount, what.c_str()));
+    }
+    std::vector<std::string> added;
+};
+
+TEST_F(Actions, ACallCanNameAMethodAndItsArguments)
+{
+    Cook cook;
+    std::string sugar = "sugar";
+    node->run(call(&cook, &Cook::add, 2, sugar), wait(0.5), call(&cook, &Cook::add, 3, std::string("eggs")));
+    sugar = "salt"; // the arguments are kept as they were given
+    runFor(0.5);
+    EXPECT_THAT(cook.added, ElementsAre("2 sugar", "3 eggs"));
+}
+
 TEST_F(Actions, RemoveSelfTakesTheNodeOutAndEndsItsActions)
 {
     int after = 0;
@@ -274,6 +293,26 @@ TEST_F(Actions, NothingStartsBeforeTheNodesSceneRuns)
     EXPECT_NEAR(waiting->position().x, 50, 1e-3);
     EXPECT_EQ(ticks, 5);
     EXPECT_EQ(loose->position().x, 0);
+}
+
+TEST_F(Actions, HiddenTransparentAndFlattenedNodesRunTheirActions)
+{
+    const std::function<void(Node&)> looks[] = {
+        [](Node& each) { each.setVisible(false); },
+        [](Node& each) { each.setOpacity(0); },
+        [](Node& each) { each.setScale(0); },
+        [](Node& each) { each.parent()->setVisible(false); },
+    };
+    std::vector<Node*> nodes;
+    for (const auto& look : looks) {
+        Node* each = scene->addChild(create<Node>())->addChild(create<Node>());
+        look(*each);
+        each->run(moveBy(0.5, {10, 0}));
+        nodes.push_back(each);
+    }
+    runFor(0.5);
+    for (const Node* each : nodes)
+        EXPECT_EQ(each->position().x, 10);
 }
 
 TEST_F(Actions, AnActionCountsFromTheMomentItIsGiven)

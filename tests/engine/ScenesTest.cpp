@@ -108,6 +108,26 @@ TEST_F(Scenes, AChangeAskedForDuringATransitionIsCarriedOutAfterIt)
     EXPECT_THAT(reported(Topic::Screen), ElementsAre("first", "second", "fourth"));
 }
 
+TEST_F(Scenes, ACallbackKnowsWhenItsSceneIsOnItsWayOut)
+{
+    Scene* next = makeScene("next");
+    std::vector<std::string> asked;
+    const auto ask = [&](const std::string& who) {
+        return [&, who] {
+            asked.push_back(who + (scenes().isCalledFromLeavingScene() ? " leaving" : " staying"));
+        };
+    };
+    scene->scheduleOnce(0.1, ask("old"));
+    scene->scheduleOnce(0.2, [&] { scenes().replace(next, {Transition::Kind::Fade, 1}); });
+    scene->scheduleOnce(0.2, ask("old"));
+    scene->scheduleOnce(0.5, ask("old"));
+    next->scheduleOnce(0.1, ask("new"));
+    postToMainLoop(ask("task"));
+    runFor(0.6);
+    EXPECT_THAT(asked,
+                ElementsAre("task staying", "old staying", "old leaving", "new staying", "old leaving"));
+}
+
 TEST_F(Scenes, NoTouchOrKeyIsDeliveredFromTheAskingUntilTheTransitionEnds)
 {
     writePicture("button.png", {100, 100});
