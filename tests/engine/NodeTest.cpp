@@ -89,6 +89,32 @@ TEST_F(Nodes, RemovingANodeStopsTheActionsAndTimersOfItsWholeTree)
     EXPECT_EQ(ticks, 5);
 }
 
+TEST_F(Nodes, ALayerLiesAtTheOriginWithTheVisibleSizeAndTurnsAndScalesAboutItsCentre)
+{
+    auto* layer = scene->addChild(create<Layer>());
+    EXPECT_EQ(layer->size(), Vec2(768, 1024));
+    EXPECT_EQ(layer->position(), Vec2(0, 0));
+    Node* corner = layer->addChild(create<Node>());
+    Node* right = layer->addChild(create<Node>(), {484, 512});
+    Node* box = layer->addChild(create<Node>(), {100, 100});
+    box->setSize({100, 100});
+    const auto world = [](const Node* node) { return node->toWorld().apply(Vec2{}); };
+
+    layer->setScale(0.5F);
+    EXPECT_EQ(world(corner), Vec2(192, 256));
+    EXPECT_EQ(world(right), Vec2(434, 512));
+    EXPECT_TRUE(box->contains({267, 331}));
+    EXPECT_TRUE(box->contains({242, 306})) << "edges belong to the box";
+    EXPECT_TRUE(box->contains({292, 356}));
+    EXPECT_FALSE(box->contains({241.9, 306}));
+    EXPECT_FALSE(box->contains({292.1, 356}));
+
+    layer->setScale(1);
+    layer->setRotation(90);
+    EXPECT_NEAR(world(right).x, 384, 1e-3);
+    EXPECT_NEAR(world(right).y, 412, 1e-3);
+}
+
 TEST_F(Nodes, TagsOpacityAndVisibilityKeepTheirDefaultsAndLimits)
 {
     Node* node = scene->addChild(create<Node>());
