@@ -100,6 +100,38 @@ TEST_F(RenderTextureTest, ErasingClearsColourAndAlphaTogether)
     }
 }
 
+// Making, clearing or reading one texture while drawing into another goes back to that other one.
+TEST_F(RenderTextureTest, DrawingIntoATextureInsideAnotherGoesBackToTheOuterOne)
+{
+    engine();
+    const auto outer = create<RenderTexture>(Vec2{16, 16});
+    {
+        const Renderer::Redirect redirect(renderer(), *outer->texture());
+        const auto inner = create<RenderTexture>(Vec2{8, 8});
+        inner->draw({block("green.png", {32, 32}, green)});
+        EXPECT_EQ(inner->pixels().at({4, 4}), green);
+        renderer().clear(blue);
+    }
+    EXPECT_EQ(outer->pixels().at({12, 12}), blue);
+    EXPECT_EQ(renderer().reach(), (Rect{{0, 0}, visibleSize()}));
+}
+
+// A texture that the device could not make draws nowhere, rather than on the screen.
+TEST_F(RenderTextureTest, ATextureThatCouldNotBeMadeTakesNoDrawing)
+{
+    engine();
+    renderer().clear(blue);
+    for (const Vec2 size : {Vec2{0, 0}, Vec2{0.5, 20}, Vec2{100000, 4}}) {
+        const auto canvas = create<RenderTexture>(size);
+        canvas->draw({block("red.png", {64, 64}, red)});
+        canvas->clear(green);
+        EXPECT_EQ(inkedPixels(canvas->pixels()), 0);
+        EXPECT_FALSE(canvas->save("nothing.png"));
+    }
+    const Image screen = renderer().readPixels();
+    EXPECT_EQ(std::ranges::count(screen.pixels, blue), 64 * 64);
+}
+
 TEST_F(RenderTextureTest, ClearingFillsItAndAClearCanvasShowsNothing)
 {
     RenderTexture* canvas = scene().addChild(this->canvas());

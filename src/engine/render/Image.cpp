@@ -83,6 +83,10 @@ std::optional<Image> Image::adopt(SDL_Surface* surface)
 
 bool Image::save(const std::filesystem::path& path) const
 {
+    if (pixels.empty()) {
+        logLine("Cannot save %s: the picture is empty", path.c_str());
+        return false;
+    }
     // A JPEG has no alpha, and premultiplied colour is the picture over black.
     const bool isJpeg = path.extension() == ".jpg";
     std::vector<Color> stored = pixels;

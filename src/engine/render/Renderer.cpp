@@ -53,16 +53,24 @@ Rect inkOf(const Image& image)
 
 } // namespace
 
-Renderer::Redirect::Redirect(Renderer& renderer, const Texture& target) : renderer(renderer)
+Renderer::Redirect::Redirect(Renderer& renderer, const Texture& target)
+    : renderer(renderer), outerTarget(SDL_GetRenderTarget(renderer.device.get())),
+      outerSize(renderer.targetSize), outerClip(renderer.clip), wasNowhere(renderer.isNowhere)
 {
-    SDL_SetRenderTarget(renderer.device.get(), target.handle.get());
+    // A null target would be the screen.
+    renderer.isNowhere = !target.handle;
+    if (target.handle)
+        SDL_SetRenderTarget(renderer.device.get(), target.handle.get());
     renderer.targetSize = target.size;
+    renderer.clip.reset();
 }
 
 Renderer::Redirect::~Redirect()
 {
-    SDL_SetRenderTarget(renderer.device.get(), nullptr);
-    renderer.targetSize = renderer.visible;
+    SDL_SetRenderTarget(renderer.device.get(), outerTarget);
+    renderer.targetSize = outerSize;
+    renderer.isNowhere = wasNowhere;
+    renderer.setClip(outerClip);
 }
 
 Renderer::Renderer(const Window& window, Vec2 visibleSize)
@@ -135,13 +143,15 @@ std::optional<Rect> Renderer::setClip(std::optional<Rect> box)
 
 void Renderer::clear(Color color)
 {
+    if (isNowhere)
+        return;
     SDL_SetRenderDrawColor(device.get(), color.r, color.g, color.b, color.a);
     SDL_RenderClear(device.get());
 }
 
 void Renderer::drawQuads(const Texture* texture, std::span<const Vertex> vertices, Blend blend)
 {
-    if (vertices.empty() || (texture && !texture->handle))
+    if (vertices.empty() || (texture && !texture->handle) || isNowhere)
         return;
     const std::size_t indexCount = vertices.size() / 4 * 6;
     for (int first = static_cast<int>(quadIndices.size() / 6 * 4); quadIndices.size() < indexCount;
@@ -168,6 +178,8 @@ void Renderer::drawQuads(const Texture* texture, std::span<const Vertex> vertice
 
 Image Renderer::readPixels()
 {
+    if (isNowhere)
+        return {};
     Image image{static_cast<int>(targetSize.x), static_cast<int>(targetSize.y), {}};
     image.pixels.resize(static_cast<std::size_t>(image.width) * image.height, transparent);
     const SDL_Rect whole{0, 0, image.width, image.height};

@@ -10,6 +10,7 @@
 #include <string>
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -33,7 +34,8 @@ struct Vertex
 class Renderer
 {
 public:
-    // While it lives, everything is drawn into the given target texture.
+    // While it lives, everything is drawn into the given target texture, with no clip; then drawing
+    // goes back to where it went before. Into a texture that the device could not make, nothing is.
     class Redirect
     {
     public:
@@ -44,6 +46,10 @@ public:
 
     private:
         Renderer& renderer;
+        SDL_Texture* outerTarget;
+        Vec2 outerSize;
+        std::optional<Rect> outerClip;
+        bool wasNowhere;
     };
 
     // Throws std::runtime_error when the window cannot be drawn on.
@@ -64,7 +70,7 @@ public:
     void clear(Color color);
     // Four vertices a quad, going round it. With no texture the quads are plain colour.
     void drawQuads(const Texture* texture, std::span<const Vertex> vertices, Blend blend);
-    // Of the texture that drawing is redirected to.
+    // Of the texture that drawing is redirected to; empty for one that could not be made.
     Image readPixels();
     void present();
 
@@ -76,6 +82,7 @@ private:
     Vec2 visible;
     Vec2 targetSize;
     std::optional<Rect> clip;
+    bool isNowhere = false; // redirected to a texture that does not exist
     std::vector<Vertex> converted;
     std::vector<int> quadIndices;
 };
