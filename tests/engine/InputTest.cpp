@@ -228,5 +228,23 @@ TEST_F(Inputs, AFrameDeliversAtMostOneMoveAndNoneForAFingerAtRest)
     EXPECT_THAT(events({}), IsEmpty());
 }
 
+TEST_F(Inputs, APressedButtonGrowsAboutItsMiddleUnlessItIsAMenuItem)
+{
+    Button* alone = button(scene, "alone", {200, 300});
+    Button* item = scene->addChild(create<Menu>())->addItem("button.png", {500, 300}, [] {});
+    const auto grown = [&](Button* which) {
+        const Vec2 middle = which->position();
+        const Image shown = capture();
+        return shown.at(middle + Vec2{52, 0}) == white && shown.at(middle - Vec2{52, 0}) == white;
+    };
+    for (Button* each : {alone, item}) {
+        EXPECT_FALSE(grown(each));
+        down(each->position());
+        EXPECT_EQ(grown(each), each == alone);
+        up(each->position());
+        EXPECT_FALSE(grown(each));
+    }
+}
+
 } // namespace
 } // namespace test
