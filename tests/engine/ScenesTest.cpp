@@ -183,6 +183,18 @@ TEST_F(Scenes, WhatFollowsTheAskingInTheSameFrameIsNotDeliveredEither)
     EXPECT_THAT(heard, ElementsAre("top began 10 10"));
 }
 
+TEST_F(Scenes, ATransitionOfNoTimeIsACut)
+{
+    scene->addChild(create<Swatch>(visibleSize(), red));
+    for (const auto kind : {Transition::Kind::Fade, Transition::Kind::MoveInFromTop}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        scenes().replace(makeScene("next", blue), {kind, 0});
+        scenes().applyChange();
+        EXPECT_FALSE(scenes().isChanging());
+        EXPECT_EQ(capture().at({384, 512}), blue);
+    }
+}
+
 TEST_F(Scenes, AFadeGoesThroughBlack)
 {
     scene->addChild(create<Swatch>(visibleSize(), red));

@@ -28,7 +28,8 @@ void Scenes::applyChange()
     leaving = std::exchange(running, std::exchange(waiting, nullptr));
     transition = waitingTransition;
     elapsed = 0;
-    if (transition.kind == Transition::Kind::Cut)
+    // A transition of no time would have nothing to draw but a share of nothing.
+    if (transition.kind == Transition::Kind::Cut || transition.seconds <= 0)
         leaving.reset();
     report(Topic::Screen, running->name);
 }
