@@ -230,6 +230,23 @@ TEST_F(DrawingTest, TheClipKeepsDrawingInsideItsBox)
     EXPECT_EQ(inkedPixels(canvas->pixels()), 8 * 4);
 }
 
+// A scroll view stops at fractions of a point, and its clip then takes the pixels whose middles lie in it.
+TEST_F(DrawingTest, AClipOfFractionsTakesThePixelsWhoseMiddlesItHolds)
+{
+    engine();
+    const auto canvas = create<RenderTexture>(Vec2{64, 64});
+    for (const auto& [box, pixels] : {std::pair{Rect{{0.4, 0.4}, {10.6, 10.6}}, Rect{{0, 0}, {11, 11}}},
+                                      {Rect{{2.6, 3.4}, {7.4, 8.6}}, Rect{{3, 3}, {7, 9}}},
+                                      {Rect{{20.6, 30.2}, {41.2, 50.4}}, Rect{{21, 30}, {41, 50}}}}) {
+        canvas->clear(transparent);
+        const Renderer::Redirect redirect(renderer(), *canvas->texture());
+        renderer().setClip(box);
+        renderer().drawQuads(nullptr, quadOf({{0, 0}, {64, 64}}, {}, red), Blend::Normal);
+        renderer().setClip(std::nullopt);
+        EXPECT_EQ(inkBox(renderer().readPixels()), pixels) << box.min.x << ", " << box.min.y;
+    }
+}
+
 // A clip inside a clip draws where both allow, and the outer one holds again afterwards.
 TEST_F(DrawingTest, NestedClipsMeet)
 {

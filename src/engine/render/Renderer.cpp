@@ -131,11 +131,13 @@ TextureRef Renderer::makeTarget(Vec2 size)
 
 std::optional<Rect> Renderer::setClip(std::optional<Rect> box)
 {
+    // The pixels whose middles lie in the box, which is the edges rounded rather than the size.
     SDL_Rect pixels{};
     if (box) {
         const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
-        pixels = {whole(box->min.x), whole(targetSize.y - box->max.y), whole(box->size().x),
-                  whole(box->size().y)};
+        const int left = whole(box->min.x);
+        const int top = whole(targetSize.y - box->max.y);
+        pixels = {left, top, whole(box->max.x) - left, whole(targetSize.y - box->min.y) - top};
     }
     SDL_RenderSetClipRect(device.get(), box ? &pixels : nullptr);
     return std::exchange(clip, box);
