@@ -102,7 +102,7 @@ TEST_F(Actions, StepsThatTakeNoTimeAllActInOneFrameInTheirOrder)
     std::vector<std::string> done;
     Node* other = scene->addChild(create<Node>());
     node->setVisible(false);
-    node->run(show(), call([&] { done.push_back(node->isVisible() ? "shown" : "hidden"); }), wait(0.0),
+    node->run(show(), call([&] { done.push_back(node->isVisible() ? "shown" : "hidden"); }), wait(0),
               place({5, 6}), moveTo(0, {7, 8}),
               call([&] { done.push_back(formatted("at %g", node->position().x)); }), hide(),
               call([&] { done.push_back(node->isVisible() ? "shown" : "hidden"); }));

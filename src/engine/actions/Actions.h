@@ -5,6 +5,7 @@
 #include "engine/actions/Action.h"
 #include "engine/core/Geometry.h"
 
+#include <concepts>
 #include <string>
 
 namespace engine {
@@ -19,6 +20,12 @@ float bounceOut(float t);
 Action tween(double seconds, std::function<std::function<void(float)>(Node&)> begin);
 
 Action wait(double seconds);
+// Whole seconds. Without it, wait(0) would be as near to the C library's wait(int*) as to this one.
+template <std::integral Whole>
+Action wait(Whole seconds)
+{
+    return wait(static_cast<double>(seconds));
+}
 // Moves and jumps that run at once on one node add up.
 Action moveTo(double seconds, Vec2 target, Ease ease = linear);
 Action moveBy(double seconds, Vec2 offset);
