@@ -90,7 +90,8 @@ public:
     bool meets(const Node& sibling) const { return boundingBox().intersects(sibling.boundingBox()); }
 
     // Runs the steps one after another, beside whatever the node already runs. Actions and timers
-    // advance only while the node's scene is running.
+    // advance only while the node's scene is running. What is given between two frames starts from the
+    // node as it stands before either of them moves it.
     template <typename... Steps>
     void run(Steps... steps)
     {
