@@ -144,15 +144,20 @@ TEST_F(DrawingTest, SpritesAnchorAtTheirCentreAndTheOriginIsAtTheLowerLeft)
     EXPECT_EQ(screen.at({15, 26}), black);
 }
 
-TEST_F(DrawingTest, RotationTurnsClockwise)
+TEST_F(DrawingTest, RotationTurnsClockwiseAndFlippingMirrorsThePictureInPlace)
 {
     // Red with a green right end.
     writeAsset("bar.png", painted(20, 4, [](int x, int) { return x >= 16 ? green : red; }));
     Sprite* bar = scene().addChild(create<Sprite>("bar.png"), Vec2{32, 32});
     bar->setRotation(90);
-    const Image screen = capture();
+    Image screen = capture();
     EXPECT_EQ(screen.at({32, 24}), green);
     EXPECT_EQ(screen.at({32, 40}), red);
+
+    bar->setFlippedX(true);
+    screen = capture();
+    EXPECT_EQ(screen.at({32, 24}), red);
+    EXPECT_EQ(screen.at({32, 40}), green);
 }
 
 TEST_F(DrawingTest, AChildStandsInItsParentsUnscaledPictureFromItsLowerLeft)

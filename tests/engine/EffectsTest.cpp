@@ -1,9 +1,11 @@
 // Particles, frame animation and the waves grid, as they are drawn.
 #include "PixelTest.h"
 
+#include "app/GameApplication.h"
 #include "engine/actions/Actions.h"
 #include "engine/effects/Particles.h"
 #include "engine/effects/WaveGrid.h"
+#include "engine/storage/Files.h"
 
 namespace test {
 namespace {
@@ -101,6 +103,54 @@ TEST_F(EffectsTest, AHiddenSystemStartsAfreshWhenShownAndAFinishedOneHoldsNothin
     steps(60);
     EXPECT_EQ(stream->count(), 0U);
     EXPECT_EQ(inkedPixels(drawn(scene(), {64, 64})), 0);
+}
+
+TEST(ParticleDefinition, EachKeyOfThePropertyListSetsItsMemberAndAbsentOnesKeepTheirDefaults)
+{
+    const auto read = ParticleDefinition::parse(propertyList(R"(
+        <key>texture</key><string>spark.png</string>
+        <key>colors</key><array><string>#ff7a9c</string><string>102030</string></array>
+        <key>additive</key><true/>
+        <key>alignToMotion</key><false/>
+        <key>burst</key><integer>12</integer>
+        <key>duration</key><real>0.5</real>
+        <key>speed</key><real>300</real><key>speedVariance</key><integer>40</integer>
+        <key>gravityX</key><real>1.5</real><key>gravityY</key><integer>-170</integer>
+        <key>fadeOut</key><real>0.3</real>)"));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->texture, "spark.png");
+    EXPECT_THAT(read->colors, ElementsAre(Color{255, 122, 156, 255}, Color{16, 32, 48, 255}));
+    EXPECT_TRUE(read->additive);
+    EXPECT_FALSE(read->alignToMotion);
+    EXPECT_EQ(read->burst, 12);
+    EXPECT_EQ(read->duration, 0.5F);
+    EXPECT_EQ(read->speed.mean, 300);
+    EXPECT_EQ(read->speed.variance, 40);
+    EXPECT_EQ(read->gravity, (Vec2{1.5, -170}));
+    EXPECT_EQ(read->fadeOut, 0.3F);
+    // Untouched.
+    EXPECT_EQ(read->lifespan.mean, 1);
+    EXPECT_EQ(read->size.mean, 16);
+    EXPECT_EQ(read->endScale, 1);
+    EXPECT_EQ(read->opacity, 1);
+    EXPECT_EQ(read->rate, 0);
+}
+
+// The bake writes the lists with a library of its own, so the engine must read all that it writes.
+TEST(BakedParticles, EveryDefinitionReadsAndNamesAPictureThatIsThere)
+{
+    const auto folder = findAssetDirectory(game::programName);
+    int count = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".plist")
+            continue;
+        ++count;
+        const auto read = ParticleDefinition::parse(readFile(entry.path()));
+        ASSERT_TRUE(read) << entry.path().filename();
+        EXPECT_TRUE(Image::decode(readFile(folder / read->texture))) << entry.path().filename();
+        EXPECT_TRUE(read->burst > 0 || read->rate > 0) << entry.path().filename() << " emits nothing";
+    }
+    EXPECT_GT(count, 10);
 }
 
 TEST_F(EffectsTest, ABrokenOrMissingSystemIsReportedOnceAndShowsNothing)
