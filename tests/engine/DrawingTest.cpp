@@ -280,7 +280,7 @@ TEST_F(DrawingTest, NestedClipsMeet)
     EXPECT_EQ(screen.at({10, 10}), blue) << "after the inner clip";
 }
 
-TEST_F(DrawingTest, TheHeadlessRendererCanEraseSoItIsNotTheSoftwareOne)
+TEST_F(DrawingTest, TheHeadlessRendererIsNotTheSoftwareOneWhichCannotErase)
 {
     engine();
     EXPECT_NE(renderer().name(), "software");

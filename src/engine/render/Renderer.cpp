@@ -85,7 +85,6 @@ Renderer::Renderer(const Window& window, Vec2 visibleSize)
     if (!made)
         throw std::runtime_error(formatted("cannot draw on this display (%s)", SDL_GetError()));
     device.reset(made, SDL_DestroyRenderer);
-    logLine("Drawing with %s", name().c_str());
     SDL_RenderSetLogicalSize(made, static_cast<int>(visible.x), static_cast<int>(visible.y));
 }
 
