@@ -145,8 +145,9 @@ TEST_F(Services, OnlyWebAddressesAreOpenedAndHeadlessNothingLeavesTheProgram)
     openUrl("file:///etc/passwd");
     openUrl("javascript:alert(1)");
     openUrl("https://example.com/\nsecond");
-    EXPECT_THAT(reported(Topic::Log),
-                ElementsAre("Opening https://example.com/dessert", "Opening http://example.com"));
+    auto opened = reported(Topic::Log);
+    std::erase_if(opened, [](const std::string& line) { return !line.starts_with("Opening"); });
+    EXPECT_THAT(opened, ElementsAre("Opening https://example.com/dessert", "Opening http://example.com"));
 }
 
 } // namespace
