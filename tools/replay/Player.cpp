@@ -23,17 +23,6 @@ bool tapPicture(Driver& game, std::string_view pictureName)
     return sprite != nullptr;
 }
 
-const std::map<std::string_view, OwnMove> ownMoves = {
-    {"Splash", [](Driver& game) { return tapPicture(game, "play_btn1.png"); }},
-    {"LastScreen", [](Driver& game) { return tapPicture(game, "BT_Home.png"); }},
-};
-
-bool closePopup(Driver& game)
-{
-    return tapPicture(game, "BT_Exit_Close.png") || tapPicture(game, "BT_No.png") ||
-           tapPicture(game, "web_close.png");
-}
-
 const Gesture* armedGesture()
 {
     const auto* step = dynamic_cast<const StepScreen*>(&currentScreen());
@@ -49,6 +38,37 @@ const Gesture* armedGesture()
 Vec2 gripOf(const Node& tool)
 {
     return Rect{{10, 110}, visibleSize() - Vec2{10, 10}}.clamp(spotOf(tool));
+}
+
+// Wipes the blade over the whole of the slice, row by row from the top, until the knife is taken away.
+bool spreadCream(Driver& game)
+{
+    const auto* drag = std::get_if<Drag>(armedGesture());
+    if (!drag || drag->tool->pictureName() != "AF_screen3_knife.png")
+        return false;
+    const auto step = share(&dynamic_cast<StepScreen&>(currentScreen()));
+    const Rect slice = drag->target->boundingBox();
+    const Vec2 blade = drag->probe.value_or(Vec2{});
+    game.down(gripOf(*drag->tool));
+    for (int row = 0; row <= 8 && step->isToolPicked(); ++row) {
+        const float y = slice.max.y - slice.size().y * static_cast<float>(row) / 8;
+        game.slide(Vec2{row % 2 ? slice.max.x : slice.min.x, y} - blade, 0.2);
+        game.slide(Vec2{row % 2 ? slice.min.x : slice.max.x, y} - blade, 0.3);
+    }
+    game.lift();
+    return true;
+}
+
+const std::map<std::string_view, OwnMove> ownMoves = {
+    {"Splash", [](Driver& game) { return tapPicture(game, "play_btn1.png"); }},
+    {"LastScreen", [](Driver& game) { return tapPicture(game, "BT_Home.png"); }},
+    {"Apple_Roll_Level3_1", spreadCream},
+};
+
+bool closePopup(Driver& game)
+{
+    return tapPicture(game, "BT_Exit_Close.png") || tapPicture(game, "BT_No.png") ||
+           tapPicture(game, "web_close.png");
 }
 
 // Carries the tool to its target, and works it there for a while if it is still in the hand.

@@ -178,8 +178,7 @@ void Apple_Roll_Level2::slideIntoPan()
     for (int i = 0; i < applePieceCount; ++i) {
         Sprite* piece = platePieces[i];
         const double start = i * 0.2;
-        piece->run(wait(start), spawn(moveTo(0.3, piece->position() + Vec2{100, -5}), rotateBy(0.3, 360)),
-                   hide());
+        piece->run(wait(start), hopOffPlate(*piece));
         rawPanPieces[i]->run(wait(start + 0.3), fadeTo(0, 255));
     }
     for (int whoosh = 0; whoosh < 10; ++whoosh)

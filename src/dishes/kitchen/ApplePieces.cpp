@@ -1,5 +1,6 @@
 #include "dishes/kitchen/ApplePieces.h"
 
+#include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 
 namespace game {
@@ -26,6 +27,12 @@ ApplePieces addApplePieces(engine::Sprite* plate, Doneness doneness)
     for (int i = 0; i < applePieceCount; ++i)
         pieces[i] = plate->addSprite(applePiecePicture(i, doneness), plateSpots[i]);
     return pieces;
+}
+
+engine::Action hopOffPlate(const engine::Sprite& piece)
+{
+    using namespace engine;
+    return sequence(spawn(moveTo(0.3, piece.position() + Vec2{100, -5}), rotateBy(0.3, 360)), hide());
 }
 
 } // namespace game

@@ -20,5 +20,7 @@ enum class Doneness
 std::string applePiecePicture(int index, Doneness doneness);
 // Later pieces lie over earlier ones.
 ApplePieces addApplePieces(engine::Sprite* plate, Doneness doneness);
+// The piece hops off the side of its tipped plate, and is gone.
+engine::Action hopOffPlate(const engine::Sprite& piece);
 
 } // namespace game
