@@ -152,17 +152,7 @@ void LevelSelect::SoundChecking()
 
 void LevelSelect::onSound()
 {
-    soundButton->run(pulse(0.9));
-    playClick();
-    const bool on = !settings().getBool(soundKey);
-    if (on) {
-        audio().playMusic(musicFile);
-        audio().setEffectsVolume(1);
-    } else {
-        audio().pauseMusic();
-    }
-    soundButton->setPicture(on ? "BT_Sound.png" : "BT_Mute.png");
-    settings().setBool(soundKey, on);
+    switchMusic(soundButton);
 }
 
 void LevelSelect::onHome()
