@@ -1,6 +1,6 @@
 #include "replay/Player.h"
 
-#include "dishes/step/StepScreen.h"
+#include "dishes/kitchen/Eating.h"
 #include "engine/scene/Scenes.h"
 
 #include <map>
@@ -59,10 +59,19 @@ bool spreadCream(Driver& game)
     return true;
 }
 
+// Pours the first syrup that needs no video, and eats the roll once it is served.
+bool pourAndEat(Driver& game)
+{
+    if (phaseOf(dynamic_cast<const StepScreen&>(currentScreen())) == DishPhase::Eating)
+        return tapPicture(game, "AP_screen6_plate.png");
+    return !game.find("decoration_syrup_2.png") && tapPicture(game, "decoration_syrup_thumb2.png");
+}
+
 const std::map<std::string_view, OwnMove> ownMoves = {
     {"Splash", [](Driver& game) { return tapPicture(game, "play_btn1.png"); }},
     {"LastScreen", [](Driver& game) { return tapPicture(game, "BT_Home.png"); }},
     {"Apple_Roll_Level3_1", spreadCream},
+    {"Apple_Roll_Level6", pourAndEat},
 };
 
 bool closePopup(Driver& game)
