@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include <regex>
+#include <algorithm>
 
 namespace test {
 namespace {
@@ -19,18 +19,34 @@ struct Line
     std::string text;
 };
 
+// Reads "TIME KIND TEXT", TIME with three decimals and KIND in lower case; nothing when it is not that.
+std::optional<Line> parse(const std::string& line)
+{
+    const auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    const std::size_t point = line.find('.');
+    const std::size_t kindStart = point + 5;
+    if (point == 0 || point == std::string::npos || line.size() <= kindStart || line[kindStart - 1] != ' ' ||
+        !std::all_of(line.begin(), line.begin() + static_cast<long>(point), isDigit) ||
+        !std::all_of(line.begin() + static_cast<long>(point) + 1,
+                     line.begin() + static_cast<long>(kindStart) - 1, isDigit))
+        return std::nullopt;
+    const std::size_t kindEnd = std::min(line.find(' ', kindStart), line.size());
+    const std::string kind = line.substr(kindStart, kindEnd - kindStart);
+    if (kind.empty() || !std::ranges::all_of(kind, [](char c) { return c >= 'a' && c <= 'z'; }))
+        return std::nullopt;
+    return Line{std::stod(line.substr(0, kindStart - 1)), kind,
+                kindEnd < line.size() ? line.substr(kindEnd + 1) : ""};
+}
+
 // Parses what replay printed, failing the test on a line that is not "TIME KIND TEXT".
 std::vector<Line> linesOf(const Finished& finished)
 {
-    static const std::regex form(R"((\d+\.\d{3}) ([a-z]+)(?: (.*))?)");
     std::vector<Line> lines;
     for (const std::string& line : finished.outLines()) {
-        std::smatch parts;
-        if (!std::regex_match(line, parts, form)) {
+        if (const auto parsed = parse(line))
+            lines.push_back(*parsed);
+        else
             ADD_FAILURE() << "not TIME KIND TEXT: " << line;
-            continue;
-        }
-        lines.push_back({std::stod(parts[1]), parts[2], parts[3]});
     }
     return lines;
 }
