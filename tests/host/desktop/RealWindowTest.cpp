@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -157,11 +157,15 @@ protected:
     std::vector<Vec2> touches(const std::string& label) const
     {
         std::vector<Vec2> points;
-        const std::regex line(label + R"(: X= (-?[0-9.]+)  and  Y=(-?[0-9.]+))");
         std::string text = contentOf(log);
         text.erase(0, text.rfind("screen "));
-        for (std::sregex_iterator found(text.begin(), text.end(), line), end; found != end; ++found)
-            points.push_back({std::stof((*found)[1]), std::stof((*found)[2])});
+        // Not std::regex, whose inlined code GCC 12 warns about in the sanitized build.
+        const std::string opening = label + ": X= ";
+        for (auto at = text.find(opening); at != std::string::npos; at = text.find(opening, at + 1)) {
+            Vec2 point;
+            if (std::sscanf(text.c_str() + at + opening.size(), "%f  and  Y=%f", &point.x, &point.y) == 2)
+                points.push_back(point);
+        }
         return points;
     }
 
