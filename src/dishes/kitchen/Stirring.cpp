@@ -12,6 +12,8 @@ void Stirring::move(StepScreen& screen)
         DelaySound(Cue::Stirring);
     if (onStir)
         onStir();
+    if (stirringPicture && spoon->pictureName() != stirringPicture)
+        spoon->setPicture(stirringPicture);
     if (!tick.pass())
         return;
     screen.hintHand->setVisible(false);

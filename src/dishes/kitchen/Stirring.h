@@ -27,6 +27,8 @@ public:
 
     // The spoon follows the finger only while it is inside, when it is set.
     std::optional<Rect> reach;
+    // Shown from the first stir on, until the spoon gets another picture.
+    const char* stirringPicture = nullptr;
     std::function<void()> onStir; // every stir
     std::function<void()> onTick;
 

@@ -1,0 +1,20 @@
+#include "dishes/kitchen/FromPlate.h"
+
+namespace game {
+
+Drag fromPlate(StepScreen& screen, Drag drag, int heldZ)
+{
+    Sprite* item = drag.tool;
+    drag.onPick = [item, heldZ, alsoOnPick = std::move(drag.onPick)] {
+        item->setZ(heldZ);
+        if (alsoOnPick)
+            alsoOnPick();
+    };
+    drag.onRelease = [&screen, item, restZ = item->z(), rest = drag.rest, seconds = drag.returnTime] {
+        screen.lockAfterMiss();
+        item->run(moveTo(seconds, rest), call([item, restZ] { item->setZ(restZ); }), screen.arm());
+    };
+    return drag;
+}
+
+} // namespace game

@@ -1,0 +1,35 @@
+// What is stirred in a bowl. It sways to and fro while the spoon goes round, ripples more at every tick
+// of stirring and shows the next of its pictures, from streaky to smooth. The bowl owns its sprites.
+#pragma once
+
+#include "dishes/step/StepScreen.h"
+#include "engine/effects/WaveGrid.h"
+
+namespace game {
+
+class StirredMix
+{
+public:
+    StirredMix() = default;
+    // Hidden until the first tick, at a point of the bowl.
+    StirredMix(Node* bowl, Vec2 position, std::vector<std::string> pictures);
+
+    // At every stir: a mirror swing of a second, unless one is under way.
+    void sway() const;
+    // One more ripple, and the next picture. True once the last picture shows.
+    bool thicken();
+    // Still and flat, as it was before the spoon went in; the pictures stay where they are.
+    void settle() const;
+
+    // How many ticks it has had.
+    int step() const { return stirStep; }
+
+    WaveGrid* mixGrid = nullptr;
+    Sprite* mixSprite = nullptr;
+
+private:
+    std::vector<std::string> pictures;
+    int stirStep = 0;
+};
+
+} // namespace game
