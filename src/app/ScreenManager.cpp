@@ -9,8 +9,8 @@
 #include "dishes/apple_roll/Apple_Roll_Level2.h"
 #include "dishes/apple_roll/Apple_Roll_Level3.h"
 #include "dishes/apple_roll/Apple_Roll_Level3_1.h"
-// #include "dishes/apple_roll/Apple_Roll_Level4.h"
-// #include "dishes/apple_roll/Apple_Roll_Level5.h"
+#include "dishes/apple_roll/Apple_Roll_Level4.h"
+#include "dishes/apple_roll/Apple_Roll_Level5.h"
 #include "dishes/apple_roll/Apple_Roll_Level6.h"
 // #include "dishes/bread_pudding/Bread_Pudding_Level1.h"
 // #include "dishes/bread_pudding/Bread_Pudding_Level2.h"
@@ -70,8 +70,8 @@ constexpr Row screens[] = {
     {"Apple_Roll_Level2",    createScene<Apple_Roll_Level2>,    quickFade},
     {"Apple_Roll_Level3",    createScene<Apple_Roll_Level3>,    quickFade},
     {"Apple_Roll_Level3_1",  createScene<Apple_Roll_Level3_1>,  quickFade},
-    // {"Apple_Roll_Level4",    createScene<Apple_Roll_Level4>,    slowFade},
-    // {"Apple_Roll_Level5",    createScene<Apple_Roll_Level5>,    slowFade},
+    {"Apple_Roll_Level4",    createScene<Apple_Roll_Level4>,    slowFade},
+    {"Apple_Roll_Level5",    createScene<Apple_Roll_Level5>,    slowFade},
     {"Apple_Roll_Level6",    createScene<Apple_Roll_Level6>,    slowFade},
 
     // {"Bread_Pudding_Level1", createScene<Bread_Pudding_Level1>, slowFade},
