@@ -14,8 +14,8 @@ inline Action nothing()
 struct Pour
 {
     Sprite* vessel = nullptr;
-    Node* stream = nullptr; // on the vessel, hidden until it pours
-    Node* fill = nullptr;   // in the pot, clear until it fades in
+    Node* stream = nullptr; // on the vessel, hidden until it pours; or none
+    Node* fill = nullptr;   // in the pot, clear until it fades in; or none
 
     // In the vessel's parent.
     Vec2 over;
@@ -23,8 +23,12 @@ struct Pour
     Vec2 rest;
     Vec2 away;
 
+    double approach = 0; // seconds it glides over the pot; at 0 it is put there
     double tipped = 5.2; // seconds it stays tipped
+    double righting = 0.2;
+    double returning = 0.5;
     double streamDelay = 0.6;
+    double streamTime = 5; // the fill takes as long
     double fillDelay = 0.6;
     double pauseAtRest = 0.5;
     Cue sound = Cue::Pouring;
