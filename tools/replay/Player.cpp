@@ -67,10 +67,25 @@ bool pourAndEat(Driver& game)
     return !game.find("decoration_syrup_2.png") && tapPicture(game, "decoration_syrup_thumb2.png");
 }
 
+// Swipes the oven's armed dial to the right, far enough to set it.
+bool turnDial(Driver& game)
+{
+    const auto* drag = std::get_if<Drag>(armedGesture());
+    if (!drag || drag->tool->pictureName() != "FP_screen7_oven_switch_alert1.png")
+        return false;
+    const Vec2 grip = gripOf(*drag->tool);
+    game.down(grip);
+    game.slide(grip + Vec2{120, 0}, 0.5);
+    game.lift();
+    return true;
+}
+
 const std::map<std::string_view, OwnMove> ownMoves = {
     {"Splash", [](Driver& game) { return tapPicture(game, "play_btn1.png"); }},
     {"LastScreen", [](Driver& game) { return tapPicture(game, "BT_Home.png"); }},
     {"Apple_Roll_Level3_1", spreadCream},
+    {"Bread_Pudding_Level6", turnDial},
+    {"FruitPie_Level8", turnDial},
     {"Apple_Roll_Level6", pourAndEat},
 };
 

@@ -39,14 +39,19 @@ def dish_front():
 
 @picture("BP_screen4_mold_pudding", 400, 240)
 def filling(toast=0):
-    """It puffs up as it browns."""
-    custard = mix(CUSTARD, "#ffc040", toast)
-    browned_rim = stroke(ellipse(DISH.x, 136, 160, 69), TOASTED, 22, toast * 0.7)
+    """It puffs up as it browns, and the custard between the cubes sets to a caramel crust."""
+    custard = mix(CUSTARD, "#eb9a38", toast)
+    browned_rim = stroke(ellipse(DISH.x, 136, 160, 69), darker(TOASTED, 0.1), 26, toast * 0.85)
+    caramel = (
+        fill(blob(x, y - 4, 26, 12, seed=i, wobble=0.2), darker(TOASTED, 0.12), toast * 0.55)
+        for i, (x, y) in enumerate(_cube_spots()[::3])
+    )
     chance = seeded(5)
-    yield liquid(DISH.x, 136, 160, 69, custard, browned_rim)
+    yield liquid(DISH.x, 136, 160, 69, custard, browned_rim, caramel)
     for seed, (x, y) in enumerate(_cube_spots()):
-        brown, sunk = toast * chance.uniform(0.6, 1), 0.24 - 0.16 * toast
-        yield afloat(x, y + 5 * toast, 50 + 7 * toast, seed, custard, 1 - toast * 0.3, brown, sunk)
+        brown, sunk = min(1.2 * toast * chance.uniform(0.75, 1), 1), 0.24 - 0.16 * toast
+        yield afloat(x, y + 5 * toast, 50 + 7 * toast, seed, custard, 1 - toast * 0.4, brown, sunk)
+    yield toast and gloss(DISH.x - 40, 168, 90, 22, -6, 0.25 * toast)
 
 
 @picture("BP_screen4_kismis", 400, 240)
@@ -66,8 +71,10 @@ def settled_raisins(custard=CUSTARD):
 
 @picture("BP_screen4_bake_ani{1..3}", 400, 240)
 def baking(stage):
-    yield filling(toast=stage / 3)
-    yield settled_raisins(mix(CUSTARD, CRUST, stage / 3))
+    """Already golden at the first look, so that the change shows through the oven's glass."""
+    toast = (0.4, 0.72, 1)[stage - 1]
+    yield filling(toast)
+    yield settled_raisins(mix(CUSTARD, TOASTED, toast * 0.8))
 
 
 @picture("BP_screen4_spoon", 450, 230)

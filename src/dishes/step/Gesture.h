@@ -73,7 +73,7 @@ struct Drag
 
     // By default a picture whose name ends in "_shadow" loses that ending while it is held.
     const char* heldPicture = nullptr;
-    const char* sound = nullptr; // in place of the screen's pick-up sound
+    const char* sound = nullptr; // in place of the screen's pick-up sound; "" for none
     double returnTime = 0.5;
 
     std::function<void()> onPick;

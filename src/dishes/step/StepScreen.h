@@ -92,6 +92,8 @@ public:
     bool isOverTarget() const;
     // The tool has done its work: it is tagged used and let go, the hand hides and input goes off.
     void acceptDrop();
+    // The same, but input stays on for the next tool.
+    void letGo();
     // What a miss does first: input goes off, and all effects stop where the screen wants that.
     void lockAfterMiss();
     // The whole of a miss: that, the glide back to rest, the resting picture and HandIndication.

@@ -130,7 +130,8 @@ void StepScreen::take(const Drag& drag)
 {
     picked = drag;
     isHolding = true;
-    audio().playEffect(drag.sound ? drag.sound : setup.pickUpSound);
+    if (const char* sound = drag.sound ? drag.sound : setup.pickUpSound; *sound)
+        audio().playEffect(sound);
     hideHint(drag.hint);
     ArrowMove(drag.dropHint);
     pickedPicture = drag.tool->pictureName();
@@ -174,10 +175,15 @@ bool StepScreen::isOverTarget() const
 
 void StepScreen::acceptDrop()
 {
+    letGo();
+    TouchStatus(false);
+}
+
+void StepScreen::letGo()
+{
     picked.tool->setTag(tagUsed);
     isHolding = false;
     hintHand->setVisible(false);
-    TouchStatus(false);
 }
 
 void StepScreen::lockAfterMiss()
