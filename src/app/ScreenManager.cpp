@@ -19,10 +19,10 @@
 // #include "dishes/bread_pudding/Bread_Pudding_Level5.h"
 #include "dishes/bread_pudding/Bread_Pudding_Level6.h"
 // #include "dishes/bread_pudding/Bread_Pudding_Level7.h"
-// #include "dishes/fruit_pie/FruitPie_Level1.h"
+#include "dishes/fruit_pie/FruitPie_Level1.h"
 // #include "dishes/fruit_pie/FruitPie_Level10.h"
-// #include "dishes/fruit_pie/FruitPie_Level2.h"
-// #include "dishes/fruit_pie/FruitPie_Level3.h"
+#include "dishes/fruit_pie/FruitPie_Level2.h"
+#include "dishes/fruit_pie/FruitPie_Level3.h"
 // #include "dishes/fruit_pie/FruitPie_Level4.h"
 // #include "dishes/fruit_pie/FruitPie_Level5.h"
 // #include "dishes/fruit_pie/FruitPie_Level6.h"
@@ -82,9 +82,9 @@ constexpr Row screens[] = {
     {"Bread_Pudding_Level6", createScene<Bread_Pudding_Level6>, quickFade},
     // {"Bread_Pudding_Level7", createScene<Bread_Pudding_Level7>, quickFade},
 
-    // {"FruitPie_Level1",      createScene<FruitPie_Level1>,      cut},
-    // {"FruitPie_Level2",      createScene<FruitPie_Level2>,      cut},
-    // {"FruitPie_Level3",      createScene<FruitPie_Level3>,      cut},
+    {"FruitPie_Level1",      createScene<FruitPie_Level1>,      cut},
+    {"FruitPie_Level2",      createScene<FruitPie_Level2>,      cut},
+    {"FruitPie_Level3",      createScene<FruitPie_Level3>,      cut},
     // {"FruitPie_Level4",      createScene<FruitPie_Level4>,      cut},
     // {"FruitPie_Level5",      createScene<FruitPie_Level5>,      cut},
     // {"FruitPie_Level6",      createScene<FruitPie_Level6>,      slowFade},
