@@ -34,7 +34,9 @@ void LastScreen::addFramedPicture()
     dishPhoto = frameSprite->addSprite("whiteFrame.png", frameSprite->centre(), -1);
     dishPhoto->setTexture(loadDishPicture());
     frameSprite->run(spawn(rotateBy(0.5, 360), scaleTo(0.5, stretched(0.95F, 0.95F))));
-    dishPhoto->addSprite("loading_title.png", {384, 820})->setScale(0.75F);
+    // Its own shape, however the frame is stretched.
+    dishPhoto->addSprite("loading_title.png", {384, 820})
+        ->setScale({0.75F, 0.75F * scaleFactorX / scaleFactorY});
 }
 
 void LastScreen::addMenuItem()
