@@ -58,6 +58,18 @@ std::string ask(const std::string& command)
     return out;
 }
 
+// Xvfb's warnings share the file, so the number is the whole line that holds only digits.
+std::string displayNumberIn(const std::string& text)
+{
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = text.substr(start, end - start);
+        if (!line.empty() && std::ranges::all_of(line, [](char c) { return c >= '0' && c <= '9'; }))
+            return line;
+    }
+    return {};
+}
+
 bool hasProgram(const std::string& name)
 {
     return !ask("command -v " + name).empty();
@@ -75,8 +87,8 @@ protected:
         const fs::path number = home.path / "display";
         xServer =
             start({"Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"}, number, {});
-        ASSERT_TRUE(within(10s, [&] { return contentOf(number).find('\n') != std::string::npos; }));
-        display = ":" + contentOf(number).substr(0, contentOf(number).find('\n'));
+        ASSERT_TRUE(within(10s, [&] { return !displayNumberIn(contentOf(number)).empty(); }));
+        display = ":" + displayNumberIn(contentOf(number));
 
         game = start({GAME_PROGRAM, "--verbose"}, log,
                      {"DISPLAY=" + display, "HOME=" + home.path.string(),
