@@ -2,6 +2,7 @@
 
 #include "dishes/kitchen/Eating.h"
 #include "engine/scene/Scenes.h"
+#include "engine/widgets/Button.h"
 
 #include <map>
 #include <utility>
@@ -80,6 +81,37 @@ bool turnDial(Driver& game)
     return true;
 }
 
+// Takes the first fruit of the strip that needs no video and is still to be had, and first scrolls the
+// strip, slowly so that it stops where the finger does, until that fruit is in its window.
+bool chooseFruit(Driver& game)
+{
+    if (armedGesture())
+        return false;
+    for (int fruit = 1; fruit <= 8; ++fruit) {
+        const auto* thumbnail =
+            dynamic_cast<const Button*>(game.find(formatted("FP_screen4_fruit_thumb%d.png", fruit)));
+        if (!thumbnail || !thumbnail->isEnabled() ||
+            std::ranges::any_of(thumbnail->children(), [](const auto& lock) { return lock->isVisible(); }))
+            continue;
+        const Node& window = *thumbnail->parent()->parent();
+        if (window.parent()->isBusy())
+            return false;
+        const Rect box = window.toWorld().apply(Rect{{}, window.size()});
+        const Vec2 spot = spotOf(*thumbnail);
+        if (box.contains(spot)) {
+            game.tap(spot);
+            return true;
+        }
+        const float half = box.size().x / 2;
+        game.down(box.centre());
+        game.slide(box.centre() + Vec2{std::clamp(box.centre().x - spot.x, -half, half), 0}, 0.5);
+        game.wait(0.2);
+        game.lift();
+        return true;
+    }
+    return false;
+}
+
 const std::map<std::string_view, OwnMove> ownMoves = {
     {"Splash", [](Driver& game) { return tapPicture(game, "play_btn1.png"); }},
     {"LastScreen", [](Driver& game) { return tapPicture(game, "BT_Home.png"); }},
@@ -87,6 +119,7 @@ const std::map<std::string_view, OwnMove> ownMoves = {
     {"Bread_Pudding_Level6", turnDial},
     {"FruitPie_Level8", turnDial},
     {"Apple_Roll_Level6", pourAndEat},
+    {"FruitPie_Level4", chooseFruit},
 };
 
 bool closePopup(Driver& game)
