@@ -13,7 +13,7 @@
 #include "dishes/apple_roll/Apple_Roll_Level5.h"
 #include "dishes/apple_roll/Apple_Roll_Level6.h"
 #include "dishes/bread_pudding/Bread_Pudding_Level1.h"
-// #include "dishes/bread_pudding/Bread_Pudding_Level2.h"
+#include "dishes/bread_pudding/Bread_Pudding_Level2.h"
 // #include "dishes/bread_pudding/Bread_Pudding_Level3.h"
 // #include "dishes/bread_pudding/Bread_Pudding_Level4.h"
 #include "dishes/bread_pudding/Bread_Pudding_Level5.h"
@@ -75,7 +75,7 @@ constexpr Row screens[] = {
     {"Apple_Roll_Level6",    createScene<Apple_Roll_Level6>,    slowFade},
 
     {"Bread_Pudding_Level1", createScene<Bread_Pudding_Level1>, slowFade},
-    // {"Bread_Pudding_Level2", createScene<Bread_Pudding_Level2>, slowFade},
+    {"Bread_Pudding_Level2", createScene<Bread_Pudding_Level2>, slowFade},
     // {"Bread_Pudding_Level3", createScene<Bread_Pudding_Level3>, quickFade},
     // {"Bread_Pudding_Level4", createScene<Bread_Pudding_Level4>, quickFade},
     {"Bread_Pudding_Level5", createScene<Bread_Pudding_Level5>, quickFade},

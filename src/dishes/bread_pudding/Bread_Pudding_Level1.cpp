@@ -96,6 +96,7 @@ void Bread_Pudding_Level1::addBowl()
     mix = StirredMix(bowlBack, contentSpot,
                      {"BP_screen1_bowl_mix_ani1.png", "BP_screen1_bowl_mix_ani2.png",
                       "BP_screen1_bowl_mix_ani3.png", "BP_screen1_bowl_mix_ani4.png"});
+    mix.waveCount = 10;
     mix.mixSprite->setPicture("BP_screen1_bowl_milk.png");
     mix.mixSprite->setOpacity(0);
     mix.mixSprite->setVisible(true);

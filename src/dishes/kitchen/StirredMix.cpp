@@ -18,7 +18,7 @@ void StirredMix::sway() const
 bool StirredMix::thicken()
 {
     // Each tick adds a ripple to those that run already; the latest is what shows.
-    mixGrid->run(forever(waves({.seconds = 10, .tiles = {20, 7}, .count = 7, .amplitude = 7})));
+    mixGrid->run(forever(waves({.seconds = 10, .tiles = {20, 7}, .count = waveCount, .amplitude = 7})));
     mixSprite->setPicture(pictures.at(std::min<std::size_t>(stirStep, pictures.size() - 1)));
     mixSprite->setVisible(true);
     ++stirStep;

@@ -26,6 +26,7 @@ public:
 
     WaveGrid* mixGrid = nullptr;
     Sprite* mixSprite = nullptr;
+    float waveCount = 7; // swings of a ripple in its 10 s
 
 private:
     std::vector<std::string> pictures;
