@@ -18,7 +18,7 @@
 // #include "dishes/bread_pudding/Bread_Pudding_Level4.h"
 #include "dishes/bread_pudding/Bread_Pudding_Level5.h"
 #include "dishes/bread_pudding/Bread_Pudding_Level6.h"
-// #include "dishes/bread_pudding/Bread_Pudding_Level7.h"
+#include "dishes/bread_pudding/Bread_Pudding_Level7.h"
 #include "dishes/fruit_pie/FruitPie_Level1.h"
 // #include "dishes/fruit_pie/FruitPie_Level10.h"
 #include "dishes/fruit_pie/FruitPie_Level2.h"
@@ -80,7 +80,7 @@ constexpr Row screens[] = {
     // {"Bread_Pudding_Level4", createScene<Bread_Pudding_Level4>, quickFade},
     {"Bread_Pudding_Level5", createScene<Bread_Pudding_Level5>, quickFade},
     {"Bread_Pudding_Level6", createScene<Bread_Pudding_Level6>, quickFade},
-    // {"Bread_Pudding_Level7", createScene<Bread_Pudding_Level7>, quickFade},
+    {"Bread_Pudding_Level7", createScene<Bread_Pudding_Level7>, quickFade},
 
     {"FruitPie_Level1",      createScene<FruitPie_Level1>,      cut},
     {"FruitPie_Level2",      createScene<FruitPie_Level2>,      cut},

@@ -2,11 +2,11 @@
 
 #include "app/AdmobHelper.h"
 #include "app/DishPicture.h"
+#include "dishes/kitchen/DishSnapshot.h"
 
 namespace game {
 namespace {
 
-constexpr Color opaqueBlack{0, 0, 0, 255};
 // Parked far outside the screen until the first bite.
 constexpr Vec2 nowhere{100000, 100000};
 
@@ -22,10 +22,8 @@ Eating::Eating(StepScreen& screen, float biteSize) : screen(&screen)
     // Below everything, so that it never shows in the scene itself.
     biteMask = screen.addChild(create<Sprite>("eating.png"), nowhere, -50);
     biteMask->setScale(biteSize * screen.scaleFactorMin);
-    for (RenderTexture** snapshot : {&emptyPlateSnapshot, &dishSnapshot}) {
-        *snapshot = screen.addChild(create<RenderTexture>(visibleSize()), 10);
-        (*snapshot)->setVisible(false);
-    }
+    for (RenderTexture** snapshot : {&emptyPlateSnapshot, &dishSnapshot})
+        *snapshot = addDishSnapshot(screen);
 }
 
 void Eating::awaitCamera()
@@ -64,17 +62,12 @@ void Eating::dropSign()
               moveTo(0.75, onPlate), hide(), screen->inputOn());
 }
 
-// Both pictures are opaque, so the live plate beneath them shows nowhere.
 void Eating::freeze(std::initializer_list<Node*> food)
 {
-    for (RenderTexture* snapshot : {dishSnapshot, emptyPlateSnapshot}) {
-        snapshot->setVisible(true);
-        snapshot->clear(opaqueBlack);
-    }
-    dishSnapshot->draw({screen->bgSprite, screen->tableSprite, plate});
+    snapshotDish(*dishSnapshot, *screen, *plate);
     for (Node* each : food)
         each->setVisible(false);
-    emptyPlateSnapshot->draw({screen->bgSprite, screen->tableSprite, plate});
+    snapshotDish(*emptyPlateSnapshot, *screen, *plate);
 }
 
 void Eating::touch(Vec2 point)

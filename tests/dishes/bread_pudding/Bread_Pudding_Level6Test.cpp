@@ -1,6 +1,5 @@
 #include "support/GameTest.h"
 
-#include "app/ScreenManager.h"
 #include "screens/GameScreen.h"
 
 namespace test {
@@ -154,10 +153,7 @@ TEST_P(BakeThePudding, TheMouldGoesInTheDialsAreSetAndThePuddingComesOutBaked)
     mark();
     tapOn("BT_Level_Next.png");
     EXPECT_EQ(heard(), (Sounds{{0, "button.mp3"}}));
-    if (std::ranges::count(game::ScreenManager::names(), "Bread_Pudding_Level7"))
-        EXPECT_TRUE(reaches("Bread_Pudding_Level7"));
-    else
-        EXPECT_FALSE(currentScreen().hasInput()) << "the screen is on its way out";
+    EXPECT_TRUE(game->waitUntil([this] { return game->screen() == "Bread_Pudding_Level7"; }, 1));
 }
 
 INSTANTIATE_TEST_SUITE_P(, BakeThePudding, bothSizes, sizeName);
