@@ -42,11 +42,14 @@ def wet_flour():
 
 @picture("FP_screen1_bowl_salt", 320, 170)
 def pinch_of_salt():
-    """A little heap on the flour's right slope."""
-    crystals = specks(ellipse(214, 224, 30, 14), 46, [WHITE, CHINA, "#c8d6ee"], 1.5, seed=4)
-    yield in_bowl((193, 181), glow(214, 222, 34, 14, "#d9e4f5", 0.8), crystals)
-    glints = [fill(sparkle(x, y, r), WHITE) for x, y, r in ((206, 236, 6), (226, 228, 4))]
-    yield in_bowl((193, 181), glints)
+    """A little white heap on the flour's right slope, under where the shaker was shaken."""
+    salt = "#f3f7fd"
+    cool = ["#ffffff", "#c9d7ee", "#e2eaf7"]
+    crystals = specks(mound(244, 208, 26, 16, seed=4, ry=9), 30, cool, 1.6, seed=4)
+    spilled = specks(ellipse(228, 210, 40, 11), 22, cool, 1.5, seed=5)
+    glints = [fill(sparkle(x, y, r), WHITE) for x, y, r in ((236, 221, 6), (256, 217, 4), (214, 212, 3))]
+    yield in_bowl((193, 181), ground_shadow(247, 204, 30, 7, 0.18), spilled,
+                  heap(244, 208, 26, 16, salt, crystals, seed=4, ry=9), glints)
 
 
 def crumbs(count, size, seed):
