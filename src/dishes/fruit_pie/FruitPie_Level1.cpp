@@ -65,6 +65,10 @@ void FruitPie_Level1::addBowl()
     saltLayer = bowlBack->addSprite("FP_screen1_bowl_salt.png", {193, 181});
     saltLayer->setOpacity(0);
     butter = ButterTransfer(*this, bowlBack, butterSpots, at(1359, 442));
+    // At the first turn of the spoon they become one crumbly dough, and each further second of stirring
+    // brings it closer to a ball.
+    dough.ingredients = {flourLayer, saltLayer};
+    dough.ingredients.insert(dough.ingredients.end(), butter.bowlPats.begin(), butter.bowlPats.end());
     bowlFront = addSprite("FP_screen1_bowl_frant.png", at(bowlSpot), 5);
 }
 
@@ -177,7 +181,10 @@ void FruitPie_Level1::expectStirring()
     stirring.reach = Rect{at(347, 475), at(526, 610)};
     stirring.stirringPicture = "FP_screen1_mix_spoon1.png";
     stirring.onStir = [this] { dough.sway(); };
-    stirring.onTick = [this] { stirStep(); };
+    stirring.onTick = [this] {
+        if (dough.thicken())
+            doughIsMade();
+    };
     expect(Drag{.tool = mixSpoon,
                 .rest = at(spoonRest),
                 .hint = bob(at(441, 651)),
@@ -191,20 +198,6 @@ void FruitPie_Level1::expectStirring()
     for (Sprite* bowlPart : {bowlBack, bowlFront})
         bowlPart->run(jumpTo(1, at(384, 440), 100, 1));
     mixSpoon->run(wait(1), moveTo(0.7, at(spoonAbove)), moveTo(0.5, at(spoonRest)), arm());
-}
-
-// At the first turn of the spoon the ingredients become one crumbly dough, and every further second of
-// stirring brings it closer to a ball.
-void FruitPie_Level1::stirStep()
-{
-    if (dough.step() == 0) {
-        for (Sprite* ingredient : {flourLayer, saltLayer})
-            ingredient->setVisible(false);
-        for (Sprite* pat : butter.bowlPats)
-            pat->setVisible(false);
-    }
-    if (dough.thicken())
-        doughIsMade();
 }
 
 void FruitPie_Level1::doughIsMade()

@@ -26,7 +26,6 @@ private:
     void shakeSalt();
     void tipButter();
     void expectStirring();
-    void stirStep();
     void doughIsMade();
     void stopStirring();
 

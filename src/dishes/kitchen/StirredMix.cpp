@@ -17,6 +17,9 @@ void StirredMix::sway() const
 
 bool StirredMix::thicken()
 {
+    if (stirStep == 0)
+        for (Node* ingredient : ingredients)
+            ingredient->setVisible(false);
     // Each tick adds a ripple to those that run already; the latest is what shows.
     mixGrid->run(forever(waves({.seconds = 10, .tiles = {20, 7}, .count = waveCount, .amplitude = 7})));
     mixSprite->setPicture(pictures.at(std::min<std::size_t>(stirStep, pictures.size() - 1)));

@@ -27,6 +27,8 @@ public:
     WaveGrid* mixGrid = nullptr;
     Sprite* mixSprite = nullptr;
     float waveCount = 7; // swings of a ripple in its 10 s
+    // What went into the bowl on its own. At the first tick it has all become the mix, and goes.
+    std::vector<Node*> ingredients;
 
 private:
     std::vector<std::string> pictures;
