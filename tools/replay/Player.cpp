@@ -3,6 +3,7 @@
 #include "dishes/kitchen/Eating.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/ScrollView.h"
 
 #include <map>
 #include <utility>
@@ -85,29 +86,32 @@ bool turnDial(Driver& game)
 // strip, slowly so that it stops where the finger does, until that fruit is in its window.
 bool chooseFruit(Driver& game)
 {
-    if (armedGesture())
+    const Sprite* strip = game.find("selection_grid_1.png");
+    if (armedGesture() || !strip || strip->isBusy())
         return false;
-    for (int fruit = 1; fruit <= 8; ++fruit) {
-        const auto* thumbnail =
-            dynamic_cast<const Button*>(game.find(formatted("FP_screen4_fruit_thumb%d.png", fruit)));
-        if (!thumbnail || !thumbnail->isEnabled() ||
-            std::ranges::any_of(thumbnail->children(), [](const auto& lock) { return lock->isVisible(); }))
+    for (const auto& child : strip->children()) {
+        const auto* window = dynamic_cast<const ScrollView*>(child.get());
+        if (!window)
             continue;
-        const Node& window = *thumbnail->parent()->parent();
-        if (window.parent()->isBusy())
-            return false;
-        const Rect box = window.toWorld().apply(Rect{{}, window.size()});
-        const Vec2 spot = spotOf(*thumbnail);
-        if (box.contains(spot)) {
-            game.tap(spot);
+        const Rect box = window->toWorld().apply(Rect{{}, window->size()});
+        for (const auto& item : window->content()->children()) {
+            const auto* thumbnail = dynamic_cast<const Button*>(item.get());
+            if (!thumbnail || !thumbnail->isEnabled() ||
+                std::ranges::any_of(thumbnail->children(),
+                                    [](const auto& lock) { return lock->isVisible(); }))
+                continue;
+            const Vec2 spot = spotOf(*thumbnail);
+            if (box.contains(spot)) {
+                game.tap(spot);
+                return true;
+            }
+            const float half = box.size().x / 2;
+            game.down(box.centre());
+            game.slide(box.centre() + Vec2{std::clamp(box.centre().x - spot.x, -half, half), 0}, 0.5);
+            game.wait(0.2);
+            game.lift();
             return true;
         }
-        const float half = box.size().x / 2;
-        game.down(box.centre());
-        game.slide(box.centre() + Vec2{std::clamp(box.centre().x - spot.x, -half, half), 0}, 0.5);
-        game.wait(0.2);
-        game.lift();
-        return true;
     }
     return false;
 }
