@@ -115,7 +115,10 @@ TEST_P(EveryChange, HasItsTransition)
             halfway = game->engine().capture();
     }
     EXPECT_EQ(taken, frames);
-    EXPECT_THAT(reported(Topic::Screen), ElementsAre(change.screen));
+    // Only a screen that moves on by itself has its successor start, and no sooner than the transition's end.
+    const auto started = reported(Topic::Screen);
+    ASSERT_THAT(started, SizeIs(Le(2)));
+    EXPECT_EQ(started.front(), change.screen);
     EXPECT_NE(scenes().current(), leaving);
 
     if (change.kind == Kind::Fade) {
