@@ -15,7 +15,7 @@
 #include "dishes/bread_pudding/Bread_Pudding_Level1.h"
 #include "dishes/bread_pudding/Bread_Pudding_Level2.h"
 #include "dishes/bread_pudding/Bread_Pudding_Level3.h"
-// #include "dishes/bread_pudding/Bread_Pudding_Level4.h"
+#include "dishes/bread_pudding/Bread_Pudding_Level4.h"
 #include "dishes/bread_pudding/Bread_Pudding_Level5.h"
 #include "dishes/bread_pudding/Bread_Pudding_Level6.h"
 #include "dishes/bread_pudding/Bread_Pudding_Level7.h"
@@ -77,7 +77,7 @@ constexpr Row screens[] = {
     {"Bread_Pudding_Level1", createScene<Bread_Pudding_Level1>, slowFade},
     {"Bread_Pudding_Level2", createScene<Bread_Pudding_Level2>, slowFade},
     {"Bread_Pudding_Level3", createScene<Bread_Pudding_Level3>, quickFade},
-    // {"Bread_Pudding_Level4", createScene<Bread_Pudding_Level4>, quickFade},
+    {"Bread_Pudding_Level4", createScene<Bread_Pudding_Level4>, quickFade},
     {"Bread_Pudding_Level5", createScene<Bread_Pudding_Level5>, quickFade},
     {"Bread_Pudding_Level6", createScene<Bread_Pudding_Level6>, quickFade},
     {"Bread_Pudding_Level7", createScene<Bread_Pudding_Level7>, quickFade},
