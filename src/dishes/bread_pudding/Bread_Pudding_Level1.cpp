@@ -77,13 +77,9 @@ void Bread_Pudding_Level1::addSprites()
     for (Particles* stream : {milkStream, powderStream, sugarFall})
         stream->setVisible(false);
 
-    spoon = addSprite("FP_screen1_mix_spoon.png", at(spoonParking), 4);
     dropZone = addZone(at(226, 610));
-    stirring = Stirring(spoon, dropZone, {.sound = 1.56, .tick = 1.5});
-    stirring.reach = Rect{at(stirFrom), at(stirTo)};
-    stirring.stirringPicture = "FP_screen1_mix_spoon1.png";
-    stirring.onStir = [this] { mix.sway(); };
-    stirring.onTick = [this] { thicken(); };
+    spoon = MixingSpoon(addSprite("FP_screen1_mix_spoon.png", at(spoonParking), 4), dropZone,
+                        Rect{at(stirFrom), at(stirTo)}, mix, [this] { custardIsMixed(); });
 
     logTouches(TouchPhase::Moved, "Move");
 }
@@ -105,6 +101,8 @@ void Bread_Pudding_Level1::addBowl()
     bowlSugar = bowlBack->addSprite("BP_screen1_bowl_sugar.png", contentSpot);
     bowlSugar->setScale(0);
     butter = ButterTransfer(*this, bowlBack, butterSpots, at(plateParking));
+    mix.ingredients = {bowlCustard, bowlSugar};
+    mix.ingredients.insert(mix.ingredients.end(), butter.bowlPats.begin(), butter.bowlPats.end());
     bowlFront = addSprite("FP_screen1_bowl_frant.png", at(bowlSpot), 1);
 }
 
@@ -136,10 +134,10 @@ void Bread_Pudding_Level1::enterStage()
         return butter.plate->run(moveTo(0.7, at(plateRest)), arm());
     case Stage::Stir:
         dropZone->setPosition(at(377, 500));
-        expectStirring();
+        expect(spoon.drag(*this, at(spoonRest), bob(at(441, 651))));
         for (Sprite* side : {bowlBack, bowlFront})
             side->run(jumpTo(1, at(bowlForStirring), 100, 1));
-        return spoon->run(wait(1), moveTo(0.7, at(spoonRaised)), moveTo(0.5, at(spoonRest)), arm());
+        return spoon.sprite->run(wait(1), moveTo(0.7, at(spoonRaised)), moveTo(0.5, at(spoonRest)), arm());
     }
 }
 
@@ -231,42 +229,11 @@ void Bread_Pudding_Level1::tipButter()
     butter.tip(at(414, 682), at(plateRest), at(plateParking), burstOn(bowlFront), nextStage());
 }
 
-// Let go, the spoon goes back to rest, and the custard stays as far stirred as it is.
-void Bread_Pudding_Level1::expectStirring()
-{
-    expect(Drag{.tool = spoon,
-                .rest = at(spoonRest),
-                .hint = bob(at(441, 651)),
-                .target = dropZone,
-                .onMove = [this] { stirring.move(*this); },
-                .onRelease =
-                    [this] {
-                        mix.settle();
-                        spoon->setPicture("FP_screen1_mix_spoon.png");
-                        returnTool();
-                    }});
-}
-
-void Bread_Pudding_Level1::thicken()
-{
-    if (mix.step() == 0) {
-        for (Sprite* added : {bowlCustard, bowlSugar})
-            added->setVisible(false);
-        for (Sprite* pat : butter.bowlPats)
-            pat->setVisible(false);
-    }
-    if (mix.thicken())
-        custardIsMixed();
-}
-
 void Bread_Pudding_Level1::custardIsMixed()
 {
-    spoon->setPicture("FP_screen1_mix_spoon.png");
-    acceptDrop();
-    DelaySound(Cue::StopAll);
-    mix.settle();
-    spoon->run(wait(0.2), burstOn(bowlFront), wait(0.2), moveTo(0.5, at(spoonRaised)), wait(0.25),
-               moveTo(0.5, at(spoonParking)), shortFlourish());
+    spoon.putDown(*this);
+    spoon.sprite->run(wait(0.2), burstOn(bowlFront), wait(0.2), moveTo(0.5, at(spoonRaised)), wait(0.25),
+                      moveTo(0.5, at(spoonParking)), shortFlourish());
 }
 
 } // namespace game

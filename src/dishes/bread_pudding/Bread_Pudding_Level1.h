@@ -3,8 +3,7 @@
 #pragma once
 
 #include "dishes/kitchen/ButterTransfer.h"
-#include "dishes/kitchen/StirredMix.h"
-#include "dishes/kitchen/Stirring.h"
+#include "dishes/kitchen/MixingSpoon.h"
 
 namespace game {
 
@@ -23,8 +22,6 @@ private:
     void pourCustardPowder();
     void tipSugar();
     void tipButter();
-    void expectStirring();
-    void thicken();
     void custardIsMixed();
 
     Sprite* pourZone = nullptr;
@@ -42,8 +39,7 @@ private:
     Sprite* sugarBowl = nullptr;
     Sprite* sugarHeap = nullptr;
     Particles* sugarFall = nullptr;
-    Sprite* spoon = nullptr;
-    Stirring stirring;
+    MixingSpoon spoon;
 };
 
 } // namespace game

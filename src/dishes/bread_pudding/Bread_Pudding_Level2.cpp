@@ -55,20 +55,16 @@ void Bread_Pudding_Level2::addSprites()
     mix.mixSprite->setVisible(true);
     vanillaLayer = pot.panBack->addSprite("BP_screen2_boil_bowl_vanila.png", pot.panBack->centre(), 1);
     vanillaLayer->setOpacity(0);
+    mix.ingredients = {vanillaLayer};
 
     addCustardBowl();
     addVanillaBottle();
 
-    spoon = addSprite("FP_screen1_mix_spoon.png", at(spoonParking), 4);
+    dropZone = addZone(at(270, 550));
+    spoon = MixingSpoon(addSprite("FP_screen1_mix_spoon.png", at(spoonParking), 4), dropZone,
+                        Rect{at(stirFrom), at(stirTo)}, mix, [this] { custardIsCooked(); });
     breadPlate = addSprite("FP_screen1_butter_plate.png", at(1359, 442), 7);
     breadPlate->addSprite("BP_screen2_bread.png", breadPlate->centre(), 7);
-    dropZone = addZone(at(270, 550));
-
-    stirring = Stirring(spoon, dropZone, {.sound = 1.56, .tick = 1.5});
-    stirring.reach = Rect{at(stirFrom), at(stirTo)};
-    stirring.stirringPicture = "FP_screen1_mix_spoon1.png";
-    stirring.onStir = [this] { mix.sway(); };
-    stirring.onTick = [this] { thicken(); };
 
     logTouches(TouchPhase::Moved, "Move");
     logTouches(TouchPhase::Moved, "nodeBowlBack", pot.stove.sprite);
@@ -123,10 +119,13 @@ void Bread_Pudding_Level2::enterStage()
                     .returnTime = 0.25,
                     .onDrop = [this] { tipVanilla(); }});
         return vanillaBottle->run(moveTo(0.7, at(bottleRest)), arm());
-    case Stage::Stir:
+    case Stage::Stir: {
         dropZone->setPosition(at(270, 500));
-        expectStirring();
-        return spoon->run(wait(1), moveTo(0.7, at(350, 815)), moveTo(0.5, at(spoonRest)), arm());
+        Drag stir = spoon.drag(*this, at(spoonRest), bob(at(320, 770)));
+        stir.sound = "button.mp3";
+        expect(std::move(stir));
+        return spoon.sprite->run(wait(1), moveTo(0.7, at(350, 815)), moveTo(0.5, at(spoonRest)), arm());
+    }
     case Stage::Bread:
         expect(Tap{.tool = breadPlate,
                    .hint = bob(at(630, 555)),
@@ -188,44 +187,16 @@ void Bread_Pudding_Level2::VanillaAction()
                        nextStage());
 }
 
-// Let go, the spoon goes back to rest, and the custard stays as far stirred as it is.
-void Bread_Pudding_Level2::expectStirring()
-{
-    expect(Drag{.tool = spoon,
-                .rest = at(spoonRest),
-                .hint = bob(at(320, 770)),
-                .target = dropZone,
-                .sound = "button.mp3",
-                .onMove = [this] { stirring.move(*this); },
-                .onRelease =
-                    [this] {
-                        mix.settle();
-                        spoon->setPicture("FP_screen1_mix_spoon.png");
-                        returnTool();
-                    }});
-}
-
-void Bread_Pudding_Level2::thicken()
-{
-    if (mix.step() == 0)
-        vanillaLayer->setVisible(false);
-    if (mix.thicken())
-        custardIsCooked();
-}
-
 // The spoon leaves, and the custard simmers on in the pot.
 void Bread_Pudding_Level2::custardIsCooked()
 {
-    spoon->setPicture("FP_screen1_mix_spoon.png");
-    acceptDrop();
-    DelaySound(Cue::StopAll);
-    mix.settle();
+    spoon.putDown(*this);
     const Action simmer = call([this] {
         mix.mixSprite->run(
             forever(moveTo(1, custardSpot + Vec2{0, -5}), moveTo(1, custardSpot + Vec2{0, 5})));
     });
-    spoon->run(wait(0.2), burstOn(pot.panFront), wait(0.2), moveTo(0.5, at(471, 693)), wait(0.25),
-               moveTo(0.5, at(1239, 693)), wait(1), simmer, wait(1), nextStage());
+    spoon.sprite->run(wait(0.2), burstOn(pot.panFront), wait(0.2), moveTo(0.5, at(471, 693)), wait(0.25),
+                      moveTo(0.5, at(1239, 693)), wait(1), simmer, wait(1), nextStage());
 }
 
 } // namespace game

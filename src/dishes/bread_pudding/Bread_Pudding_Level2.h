@@ -2,9 +2,8 @@
 // drops of vanilla and stir; then a tap on the bread that comes in leads on.
 #pragma once
 
+#include "dishes/kitchen/MixingSpoon.h"
 #include "dishes/kitchen/PotOnBurner.h"
-#include "dishes/kitchen/StirredMix.h"
-#include "dishes/kitchen/Stirring.h"
 
 #include <array>
 
@@ -25,8 +24,6 @@ private:
     void pourCustard();
     void tipVanilla();
     void VanillaAction();
-    void expectStirring();
-    void thicken();
     void custardIsCooked();
 
     Sprite* dropZone = nullptr;
@@ -39,8 +36,7 @@ private:
     Sprite* pourStream = nullptr;
     Sprite* vanillaBottle = nullptr;
     std::array<Sprite*, 5> vanillaDrops{};
-    Sprite* spoon = nullptr;
-    Stirring stirring;
+    MixingSpoon spoon;
     Sprite* breadPlate = nullptr;
 };
 

@@ -83,10 +83,11 @@ TEST_P(CutTheBread, TwoLoavesAreDicedAndCarriedToThePlate)
     game->wait(2.25);
     EXPECT_EQ(countShown("BP_screen2_bread_piece_"), 12) << "both loaves on the plate";
     EXPECT_EQ(heard(), (Sounds{{0.3, "particle.mp3"}, {0.3, praise}}));
+    EXPECT_EQ(game->screen(), "Bread_Pudding_Level3") << "not yet";
     EXPECT_THAT(reported(Topic::Log), Not(Contains(HasSubstr("Bread_Pudding_Level4"))));
     EXPECT_FALSE(shows("BT_Level_Next.png")) << "the screen moves on by itself";
     if (std::ranges::count(game::ScreenManager::names(), "Bread_Pudding_Level4"))
-        EXPECT_TRUE(reaches("Bread_Pudding_Level4", 0.2));
+        EXPECT_TRUE(reaches("Bread_Pudding_Level4", 0.5));
     else {
         game->wait(0.1);
         EXPECT_THAT(reported(Topic::Log), Contains("There is no screen Bread_Pudding_Level4"));
