@@ -102,11 +102,27 @@ def opened(lying, side, opening):
     return face + dome, drawing
 
 
-def halves(lying, opening):
+def half_hull(x, top):
+    """The leaves that each half of a strawberry keeps, over its top."""
+    yield rod(curve((x, top), (x + 2, top + 12), (x + 7, top + 21)), LEAF, 4.5)
+    for dx, dy in [(-34, -6), (34, -6), (-24, 9), (24, 9), (-8, 13), (9, 13)]:
+        blade = leaf((x, top - 2), (x + dx, top + dy), 15)
+        yield form(blade, GREEN, edge=ink(LEAF), line=1.8, shade=2.5, shine=0)
+
+
+def cherry_stone(x, y):
+    """The stone, still in one half of the cherry."""
+    stone = ellipse(x, y, 10, 13)
+    yield form(stone, "#f0cf9c", stroke(arc(x, y, 5, 8, 100, 250), "#c99a62", 1.6, 0.8), line=1.6)
+
+
+def halves(lying, opening, dressing=None):
+    """The two halves, each with what stays on it: `dressing(side, x, top)` behind, and in front."""
     yield juice(lying.fruit.number, lying.x, lying.body.bottom + 10, 24)
     for side in (-1, 1):
         shape, drawing = opened(lying, side, opening)
-        yield shadow_under(shape), outline(shape, ink(lying.fruit.colour), LINE), drawing
+        behind, front = dressing(side, shape.centre[0], shape.top) if dressing else ((), ())
+        yield shadow_under(shape), behind, outline(shape, ink(lying.fruit.colour), LINE), drawing, front
 
 
 def quarters(lying, opening, cut, flesh):
@@ -143,12 +159,21 @@ def uncut(lying):
     yield lying.whole()
 
 
-@picture("FP_screen4_fruit_1_1", 200, 200, lying=STRAWBERRY, opening=0.54)
-@picture("FP_screen4_fruit_2_1", 200, 200, lying=CHERRY, opening=0.58)
 @picture("FP_screen4_fruit_3_1", 280, 280, lying=PLUM, opening=0.58)
 @picture("FP_screen4_fruit_6_1", 280, 280, lying=APPLE, opening=0.53)
 def halved(lying, opening):
     yield halves(lying, opening)
+
+
+@picture("FP_screen4_fruit_1_1", 200, 200)
+def halved_strawberry():
+    yield halves(STRAWBERRY, 0.54, lambda side, x, top: ((), half_hull(x, top - 4)))
+
+
+@picture("FP_screen4_fruit_2_1", 200, 200)
+def halved_cherry():
+    stone = lambda side, x, top: ((), side < 0 and cherry_stone(x, CHERRY.y))
+    yield halves(CHERRY, 0.58, stone)
 
 
 @picture("FP_screen4_fruit_3_2", 280, 280, lying=PLUM, opening=0.58, cut=161, flesh=PLUM_FLESH)
