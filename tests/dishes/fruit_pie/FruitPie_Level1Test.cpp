@@ -150,7 +150,8 @@ class FruitPie : public SizedGameTest
 TEST_P(FruitPie, IsOpenedFromTheDishSelectionAndPlayedByTouchAlone)
 {
     chooseDish(1);
-    EXPECT_EQ(playUntil("FruitPie_Level3"), (std::vector<std::string>{"FruitPie_Level1", "FruitPie_Level2"}));
+    EXPECT_EQ(playUntil("FruitPie_Level4"),
+              (std::vector<std::string>{"FruitPie_Level1", "FruitPie_Level2", "FruitPie_Level3"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(, MakeTheDough, bothSizes, sizeName);

@@ -1,6 +1,5 @@
 #include "support/GameTest.h"
 
-#include "app/ScreenManager.h"
 #include "screens/GameScreen.h"
 
 namespace test {
@@ -66,15 +65,8 @@ TEST_P(LineTheTin, TheSheetIsLaidInAndTrimmedAtTheUpperEdgeFirst)
     EXPECT_FALSE(shows("FP_screen3_mold_dough3.png") || shows("FP_screen3_mold_line.png"));
     EXPECT_FALSE(shows("BT_Level_Next.png")) << "the screen moves on by itself";
     EXPECT_FALSE(currentScreen().hasInput());
-
-    mark();
-    const auto screens = game::ScreenManager::names();
-    if (std::ranges::count(screens, "FruitPie_Level4")) {
-        EXPECT_TRUE(reaches("FruitPie_Level4", 0.2));
-    } else {
-        game->wait(0.2);
-        EXPECT_THAT(reported(Topic::Log), Contains("There is no screen FruitPie_Level4"));
-    }
+    EXPECT_EQ(game->screen(), "FruitPie_Level3");
+    EXPECT_TRUE(reaches("FruitPie_Level4", 0.2)) << "1.7 s after the last tap";
 }
 
 INSTANTIATE_TEST_SUITE_P(, LineTheTin, bothSizes, sizeName);
