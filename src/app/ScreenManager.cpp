@@ -24,7 +24,7 @@
 #include "dishes/fruit_pie/FruitPie_Level2.h"
 #include "dishes/fruit_pie/FruitPie_Level3.h"
 #include "dishes/fruit_pie/FruitPie_Level4.h"
-// #include "dishes/fruit_pie/FruitPie_Level5.h"
+#include "dishes/fruit_pie/FruitPie_Level5.h"
 // #include "dishes/fruit_pie/FruitPie_Level6.h"
 // #include "dishes/fruit_pie/FruitPie_Level7_1.h"
 // #include "dishes/fruit_pie/FruitPie_Level7_2.h"
@@ -86,7 +86,7 @@ constexpr Row screens[] = {
     {"FruitPie_Level2",      createScene<FruitPie_Level2>,      cut},
     {"FruitPie_Level3",      createScene<FruitPie_Level3>,      cut},
     {"FruitPie_Level4",      createScene<FruitPie_Level4>,      cut},
-    // {"FruitPie_Level5",      createScene<FruitPie_Level5>,      cut},
+    {"FruitPie_Level5",      createScene<FruitPie_Level5>,      cut},
     // {"FruitPie_Level6",      createScene<FruitPie_Level6>,      slowFade},
     // {"FruitPie_Level7_1",    createScene<FruitPie_Level7_1>,    slowFade},
     // {"FruitPie_Level7_2",    createScene<FruitPie_Level7_2>,    slowFade},

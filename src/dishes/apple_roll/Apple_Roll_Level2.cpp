@@ -78,16 +78,9 @@ void Apple_Roll_Level2::addSprites()
     plateSprite = addSprite("FP_screen1_butter_plate.png", at(-360, 780), 7);
     platePieces = addApplePieces(plateSprite, Doneness::Raw);
 
-    lemonBottle = addSprite("FP_screen5_lemon_bottle_shadow.png", onScreen(1441, 726), 7);
-    // Turned against the bottle, so that it falls straight down while the bottle is tipped.
-    lemonStream = lemonBottle->addSprite("FP_screen5_lemon_ani1.png", {-13, 250}, 14);
-    lemonStream->setRotation(110);
-    lemonStream->setVisible(false);
-    lemonStream->run(forever(animate(
-        0.1, {"FP_screen5_lemon_ani1.png", "FP_screen5_lemon_ani2.png", "FP_screen5_lemon_ani3.png"})));
+    lemonBottle = addLemonBottle(*this, onScreen(1441, 726));
 
-    cinnamonShaker = Shaker(*this, "FP_screen5_cinnamon", onScreen(1430, 735), 0.9F, "pepper.plist", 0.7F);
-    cinnamonShaker.powder->setPicture("FP_screen5_cinnamon_dot.png");
+    cinnamonShaker = addCinnamonShaker(*this, onScreen(1430, 735));
 
     logTouches(TouchPhase::Moved, "Move");
     logTouches(TouchPhase::Moved, "nodeLemon_juice", juiceLayer);
@@ -125,9 +118,9 @@ void Apple_Roll_Level2::enterStage()
         return plateSprite->run(wait(1), moveTo(0.7, at(plateRest)), voice(), arm());
     }
     case Stage::LemonJuice:
-        expect(carry(lemonBottle, onTable(bottleRest), bob(onTable(662, 878), 180),
+        expect(carry(lemonBottle.sprite, onTable(bottleRest), bob(onTable(662, 878), 180),
                      &Apple_Roll_Level2::pourJuice));
-        return lemonBottle->run(moveTo(0.7, onTable(bottleRest)), arm());
+        return lemonBottle.sprite->run(moveTo(0.7, onTable(bottleRest)), arm());
     case Stage::Cinnamon:
         expect(carry(cinnamonShaker.sprite, onTable(shakerRest), bob(onTable(630, 913), 180),
                      &Apple_Roll_Level2::shakeCinnamon));
@@ -187,8 +180,8 @@ void Apple_Roll_Level2::slideIntoPan()
 
 void Apple_Roll_Level2::pourJuice()
 {
-    pour({.vessel = lemonBottle,
-          .stream = lemonStream,
+    pour({.vessel = lemonBottle.sprite,
+          .stream = lemonBottle.stream,
           .fill = juiceLayer,
           .over = onTable(537, 655),
           .tilt = -110,

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "dishes/kitchen/ApplePieces.h"
-#include "dishes/kitchen/Shaker.h"
+#include "dishes/kitchen/Condiments.h"
 #include "dishes/kitchen/Stirring.h"
 #include "dishes/kitchen/Stove.h"
 
@@ -43,8 +43,7 @@ private:
     int stirPhase = 0; // 0 while the pieces turn half cooked, 1 while they turn cooked
     Sprite* plateSprite = nullptr;
     ApplePieces platePieces{};
-    Sprite* lemonBottle = nullptr;
-    Sprite* lemonStream = nullptr;
+    LemonBottle lemonBottle;
     Shaker cinnamonShaker;
 };
 

@@ -9,7 +9,7 @@ void Stirring::move(StepScreen& screen)
     if (spoon->tag() != tagArmed || !spoon->meets(*pot))
         return;
     if (sound.pass())
-        DelaySound(Cue::Stirring);
+        DelaySound(stirringSound);
     if (onStir)
         onStir();
     if (stirringPicture && spoon->pictureName() != stirringPicture)

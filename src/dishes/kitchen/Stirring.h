@@ -24,11 +24,14 @@ public:
 
     // For the spoon's Drag::onMove.
     void move(StepScreen& screen);
+    // Once the tick under way is over.
+    void setTick(double seconds) { tick.setPeriod(seconds); }
 
     // The spoon follows the finger only while it is inside, when it is set.
     std::optional<Rect> reach;
     // Shown from the first stir on, until the spoon gets another picture.
     const char* stirringPicture = nullptr;
+    Cue stirringSound = Cue::Stirring;
     std::function<void()> onStir; // every stir
     std::function<void()> onTick;
 

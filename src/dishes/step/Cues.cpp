@@ -24,6 +24,9 @@ void DelaySound(Cue cue)
     case Cue::Slicing:
         audio().loopEffect("knife_cut.mp3");
         break;
+    case Cue::Scrubbing:
+        audio().playEffect("scrubber.mp3");
+        break;
     case Cue::StopAll:
         audio().stopAllEffects();
         break;

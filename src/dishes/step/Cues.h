@@ -13,6 +13,7 @@ enum class Cue
     Pouring,
     Powder,
     Slicing,
+    Scrubbing,
     StopAll = 99,
 };
 
@@ -37,6 +38,8 @@ public:
 
     // True when the period is over, and then starts the next.
     bool pass();
+    // From the next period on.
+    void setPeriod(double seconds) { period = seconds; }
 
 private:
     double period;
