@@ -25,11 +25,11 @@
 #include "dishes/fruit_pie/FruitPie_Level3.h"
 #include "dishes/fruit_pie/FruitPie_Level4.h"
 #include "dishes/fruit_pie/FruitPie_Level5.h"
-// #include "dishes/fruit_pie/FruitPie_Level6.h"
-// #include "dishes/fruit_pie/FruitPie_Level7_1.h"
-// #include "dishes/fruit_pie/FruitPie_Level7_2.h"
+#include "dishes/fruit_pie/FruitPie_Level6.h"
+#include "dishes/fruit_pie/FruitPie_Level7_1.h"
+#include "dishes/fruit_pie/FruitPie_Level7_2.h"
 // #include "dishes/fruit_pie/FruitPie_Level8.h"
-// #include "dishes/fruit_pie/FruitPie_Level8_0.h"
+#include "dishes/fruit_pie/FruitPie_Level8_0.h"
 // #include "dishes/fruit_pie/FruitPie_Level9.h"
 #include "screens/LastScreen.h"
 #include "screens/LevelSelect.h"
@@ -87,10 +87,10 @@ constexpr Row screens[] = {
     {"FruitPie_Level3",      createScene<FruitPie_Level3>,      cut},
     {"FruitPie_Level4",      createScene<FruitPie_Level4>,      cut},
     {"FruitPie_Level5",      createScene<FruitPie_Level5>,      cut},
-    // {"FruitPie_Level6",      createScene<FruitPie_Level6>,      slowFade},
-    // {"FruitPie_Level7_1",    createScene<FruitPie_Level7_1>,    slowFade},
-    // {"FruitPie_Level7_2",    createScene<FruitPie_Level7_2>,    slowFade},
-    // {"FruitPie_Level8_0",    createScene<FruitPie_Level8_0>,    slowFade},
+    {"FruitPie_Level6",      createScene<FruitPie_Level6>,      slowFade},
+    {"FruitPie_Level7_1",    createScene<FruitPie_Level7_1>,    slowFade},
+    {"FruitPie_Level7_2",    createScene<FruitPie_Level7_2>,    slowFade},
+    {"FruitPie_Level8_0",    createScene<FruitPie_Level8_0>,    slowFade},
     // {"FruitPie_Level8",      createScene<FruitPie_Level8>,      slowFade},
     // {"FruitPie_Level9",      createScene<FruitPie_Level9>,      slowFade},
     // {"FruitPie_Level10",     createScene<FruitPie_Level10>,     slowFade},

@@ -116,11 +116,18 @@ bool chooseFruit(Driver& game)
     return false;
 }
 
+// Chooses the first cutter that needs no video.
+bool chooseCutter(Driver& game)
+{
+    return tapPicture(game, "FP_screen7_mold_2.png");
+}
+
 const std::map<std::string_view, OwnMove> ownMoves = {
     {"Splash", [](Driver& game) { return tapPicture(game, "play_btn1.png"); }},
     {"LastScreen", [](Driver& game) { return tapPicture(game, "BT_Home.png"); }},
     {"Apple_Roll_Level3_1", spreadCream},
     {"Bread_Pudding_Level6", turnDial},
+    {"FruitPie_Level7_1", chooseCutter},
     {"FruitPie_Level8", turnDial},
     {"Apple_Roll_Level6", pourAndEat},
     {"FruitPie_Level4", chooseFruit},

@@ -6,6 +6,8 @@ from pictures.fruit_pie.crust import BAKED, PASTRY, RAW, TOASTED
 from pictures.fruit_pie.patterns import LATTICE_PITCH, LATTICE_STRIP, ORIGIN, holes, pierced
 
 CUTTER_COLOURS = RED, PINK, BLUE, GREEN, PURPLE, GOLD, TEAL, ORANGE
+# Of its canvas, so that a cutter resting by the edge of the table is whole on screen.
+CUTTER_SIZE = 0.9
 
 
 def _round(x, y):
@@ -35,9 +37,12 @@ def cutter(number):
         streak(arc(198, 204, 169, 169, 108, 156), 6, 0.95),
         streak(arc(198, 204, 169, 169, 162, 165), 6, 0.95),
     ]
-    yield cast_shadow(disc, 4, -8, 2)
-    yield _side(disc.moved(1, -5), darker(colour, 0.25), ink(colour), 2.5)
-    yield form(disc, colour, details, line=2, shade=0, shine=0)
+    drawing = [
+        cast_shadow(disc, 4, -8, 2),
+        _side(disc.moved(1, -5), darker(colour, 0.25), ink(colour), 2.5),
+        form(disc, colour, details, line=2, shade=0, shine=0),
+    ]
+    yield place(drawing, 198, 204, scale=CUTTER_SIZE, about=(198, 204))
 
 
 def rolled_dough(shape, seed):
@@ -54,12 +59,14 @@ def rolled_dough(shape, seed):
 @picture("FP_screen7_mold_cut_dough2", 560, 520, cut=True)
 def sheet(cut):
     whole = blob(280, 262, 260, 238, seed=5, wobble=0.022, lobes=11)
-    yield rolled_dough(whole - _round(278, 264).grown(6) if cut else whole, seed=1)
+    hole = _round(278, 264).scaled(CUTTER_SIZE).grown(6)
+    yield rolled_dough(whole - hole if cut else whole, seed=1)
 
 
 @picture("FP_screen7_mold_{1..8}_1", 400, 400)
 def cut_round(number):
-    yield rolled_dough(pierced(_round(0, 0), holes(number)).moved(198, 204), seed=2)
+    top = pierced(_round(0, 0), holes(number)).scaled(CUTTER_SIZE, about=ORIGIN)
+    yield rolled_dough(top.moved(198, 204), seed=2)
 
 
 def _on_pie(shape):

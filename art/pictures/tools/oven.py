@@ -133,9 +133,12 @@ def power_switch(colour, pressed):
 @picture("FP_screen7_oven_light_on", 36, 36, on=True)
 @picture("FP_screen7_oven_light_off", 36, 36, on=False)
 def lamp(on):
-    yield form(circle(18, 18, 14), STEEL, line=1.5, shine=0)
-    yield form(circle(18, 18, 10), "#ffd21f" if on else "#96605a", line=1.2, shine=0.7)
-    yield on and [glow(18, 18, 18, 18, "#fff7b0", 0.8), fill(sparkle(18, 18, 12), WHITE)]
+    """Small and up to the right, so that a hand pointing down at the switch below is not taken for
+    pointing at the lamp."""
+    x, y = 23, 22
+    yield form(circle(x, y, 10), STEEL, line=1.5, shine=0)
+    yield form(circle(x, y, 7), "#ffd21f" if on else "#96605a", line=1.2, shine=0.7)
+    yield on and [glow(x, y, 13, 13, "#fff7b0", 0.8), fill(sparkle(x, y, 9), WHITE)]
 
 
 def flame(x, y):
