@@ -123,30 +123,30 @@ struct Cut
 // Every gap in a fruit's pictures lies under the blade's path, the first half of it for a cut across.
 // clang-format off
 constexpr Cut cuts[] = {
-//   fruit  held hint    stroke          start       end         next mark   then                      exit         left  slice
-    {1, {439, 560}, Stroke::Down,   {458, 401}, {458, 258}, {},         Then::OffRightForAnother, {1226, 258}, 1},
-    {1, {439, 560}, Stroke::Down,   {458, 401}, {458, 258}, {},         Then::OffRight,           {1226, 258}, 1},
-    {2, {439, 571}, Stroke::Down,   {461, 382}, {461, 263}, {},         Then::OffRightForAnother, {1229, 263}, 1},
-    {2, {439, 571}, Stroke::Down,   {461, 382}, {461, 263}, {},         Then::OffRight,           {1229, 263}, 1},
-    {3, {426, 569}, Stroke::Down,   {444, 388}, {444, 247}, {{337, 465}}, Then::BackToRest,       {},          1},
-    {3, {352, 540}, Stroke::Across, {478, 461}, {681, 461}, {},         Then::OffRight,           {1449, 461}, 2},
-    {4, {493, 596}, Stroke::Down,   {488, 406}, {488, 264}, {{391, 552}}, Then::StaysOnBoard,     {},          1,  {true, 3}},
-    {4, {417, 621}, Stroke::Down,   {404, 425}, {404, 252}, {{321, 560}}, Then::StaysOnBoard,     {},          4,  {true, 6}},
-    {4, {326, 632}, Stroke::Down,   {331, 442}, {331, 234}, {{258, 556}}, Then::StaysOnBoard,     {},          7,  {true, 9}},
-    {4, {268, 632}, Stroke::Down,   {266, 443}, {266, 246}, {{181, 452}}, Then::StaysOnBoard,     {},          10, {true, 12}},
-    {4, {189, 572}, Stroke::Across, {325, 465}, {751, 465}, {},         Then::ByRestOffRight,     {},          14, {false, 0, 0, true}},
-    {5, {464, 541}, Stroke::Down,   {470, 363}, {470, 290}, {{408, 505}}, Then::StaysOnBoard,     {},          1,  {true, 0, 100}},
-    {5, {412, 557}, Stroke::Down,   {417, 374}, {417, 306}, {{359, 512}}, Then::StaysOnBoard,     {},          3,  {true, 0, 80}},
-    {5, {359, 568}, Stroke::Down,   {366, 379}, {366, 302}, {{304, 509}}, Then::StaysOnBoard,     {},          5,  {true, 0, 60}},
-    {5, {302, 563}, Stroke::Down,   {319, 377}, {319, 318}, {{255, 491}}, Then::StaysOnBoard,     {},          7,  {true, 0, 40}},
-    {5, {256, 540}, Stroke::Down,   {268, 361}, {268, 283}, {},         Then::ByRestOffRight,     {},          9,  {true, 0, 20}},
-    {6, {428, 610}, Stroke::Down,   {440, 420}, {440, 249}, {{319, 485}}, Then::BackToRest,       {},          1},
-    {6, {321, 550}, Stroke::Across, {455, 473}, {683, 473}, {},         Then::OffRight,           {1449, 461}, 2},
-    {7, {432, 576}, Stroke::Down,   {441, 386}, {441, 253}, {{383, 540}}, Then::StaysOnBoard,     {},          1,  {true, 0, 40}},
-    {7, {378, 594}, Stroke::Down,   {393, 413}, {393, 249}, {},         Then::ByRestOffRight,     {},          3,  {true, 0, 20}},
-    {8, {424, 617}, Stroke::Down,   {441, 386}, {441, 253}, {{414, 544}}, Then::StaysOnBoard,     {},          1,  {true}},
-    {8, {400, 624}, Stroke::Down,   {412, 433}, {412, 226}, {{329, 447}}, Then::StaysOnBoard,     {},          3,  {true}},
-    {8, {332, 519}, Stroke::Across, {451, 453}, {692, 453}, {},         Then::ByRestOffRight,     {},          0,  {true, 0, 0, true}},
+//   fruit held hint   stroke          start       end         next mark     then                      exit         left slice
+    {1, {439, 560}, Stroke::Down,   {458, 401}, {458, 258}, {},           Then::OffRightForAnother, {1226, 258}, 1},
+    {1, {439, 560}, Stroke::Down,   {458, 401}, {458, 258}, {},           Then::OffRight,           {1226, 258}, 1},
+    {2, {439, 571}, Stroke::Down,   {461, 382}, {461, 263}, {},           Then::OffRightForAnother, {1229, 263}, 1},
+    {2, {439, 571}, Stroke::Down,   {461, 382}, {461, 263}, {},           Then::OffRight,           {1229, 263}, 1},
+    {3, {426, 569}, Stroke::Down,   {444, 388}, {444, 247}, {{337, 465}}, Then::BackToRest,         {},          1},
+    {3, {352, 540}, Stroke::Across, {478, 461}, {681, 461}, {},           Then::OffRight,           {1449, 461}, 2},
+    {4, {493, 596}, Stroke::Down,   {488, 406}, {488, 264}, {{391, 552}}, Then::StaysOnBoard,       {},          1,   {true, 3}},
+    {4, {417, 621}, Stroke::Down,   {404, 425}, {404, 252}, {{321, 560}}, Then::StaysOnBoard,       {},          4,   {true, 6}},
+    {4, {326, 632}, Stroke::Down,   {331, 442}, {331, 234}, {{258, 556}}, Then::StaysOnBoard,       {},          7,   {true, 9}},
+    {4, {268, 632}, Stroke::Down,   {266, 443}, {266, 246}, {{181, 452}}, Then::StaysOnBoard,       {},          10,  {true, 12}},
+    {4, {189, 572}, Stroke::Across, {325, 465}, {751, 465}, {},           Then::ByRestOffRight,     {},          14,  {false, 0, 0, true}},
+    {5, {464, 541}, Stroke::Down,   {470, 363}, {470, 290}, {{408, 505}}, Then::StaysOnBoard,       {},          1,   {true, 0, 100}},
+    {5, {412, 557}, Stroke::Down,   {417, 374}, {417, 306}, {{359, 512}}, Then::StaysOnBoard,       {},          3,   {true, 0, 80}},
+    {5, {359, 568}, Stroke::Down,   {366, 379}, {366, 302}, {{304, 509}}, Then::StaysOnBoard,       {},          5,   {true, 0, 60}},
+    {5, {302, 563}, Stroke::Down,   {319, 377}, {319, 318}, {{255, 491}}, Then::StaysOnBoard,       {},          7,   {true, 0, 40}},
+    {5, {256, 540}, Stroke::Down,   {268, 361}, {268, 283}, {},           Then::ByRestOffRight,     {},          9,   {true, 0, 20}},
+    {6, {428, 610}, Stroke::Down,   {440, 420}, {440, 249}, {{319, 485}}, Then::BackToRest,         {},          1},
+    {6, {321, 550}, Stroke::Across, {455, 473}, {683, 473}, {},           Then::OffRight,           {1449, 461}, 2},
+    {7, {432, 576}, Stroke::Down,   {441, 386}, {441, 253}, {{383, 540}}, Then::StaysOnBoard,       {},          1,   {true, 0, 40}},
+    {7, {378, 594}, Stroke::Down,   {393, 413}, {393, 249}, {},           Then::ByRestOffRight,     {},          3,   {true, 0, 20}},
+    {8, {424, 617}, Stroke::Down,   {441, 386}, {441, 253}, {{414, 544}}, Then::StaysOnBoard,       {},          1,   {true}},
+    {8, {400, 624}, Stroke::Down,   {412, 433}, {412, 226}, {{329, 447}}, Then::StaysOnBoard,       {},          3,   {true}},
+    {8, {332, 519}, Stroke::Across, {451, 453}, {692, 453}, {},           Then::ByRestOffRight,     {},          0,   {true, 0, 0, true}},
 };
 // clang-format on
 
@@ -192,11 +192,10 @@ void FruitPie_Level4::addSprites()
     logTouches(TouchPhase::Ended, "temploc loc");
 }
 
-// The strip waits above the screen. Its list scrolls under the finger, and the menu is drawn over it.
+// The strip waits above the screen, and its list scrolls under the finger.
 void FruitPie_Level4::addStrip()
 {
     selectionStrip = addSprite("selection_grid_1.png", onScreen(stripX, stripAboveY), 15);
-    hudMenu->setZ(hudMenu->z());
     const Vec2 strip = selectionStrip->size();
     fruitStrip =
         ThumbnailStrip(selectionStrip, listCorner, strip - listMargin, {listWidth, strip.y}, 10, fruitRow);
