@@ -153,18 +153,19 @@ void Oven::shutDoor()
     for (Dial& dial : dials)
         both.emplace_back(dialDrag(dial));
     screen->expectOneOf(std::move(both));
-    dialPopup->run(wait(1), scaleTo(0.5, 1), call([this] {
-                       for (const Dial& dial : dials) {
-                           dial.hint->setOpacity(255);
-                           const float size = screen->scaleFactorMin;
-                           dial.hint->run(forever(show(), scaleTo(0.5, 0.9F * size), scaleTo(0.5, size),
-                                                  hide(), wait(0.5)));
-                       }
-                       screen->armTools();
-                   }),
-                   screen->inputOn());
+    dialPopup->run(wait(1), scaleTo(0.5, 1), call([this] { offerDials(); }), screen->inputOn());
     for (int i = 0; i < 2; ++i)
         knobs[i]->run(wait(1.5), rotateTo(0.5, knobTurns[i]));
+}
+
+void Oven::offerDials()
+{
+    const float size = screen->scaleFactorMin;
+    for (const Dial& dial : dials) {
+        dial.hint->setOpacity(255);
+        dial.hint->run(forever(show(), scaleTo(0.5, 0.9F * size), scaleTo(0.5, size), hide(), wait(0.5)));
+    }
+    screen->armTools();
 }
 
 // A dial turns while the finger is right of where it took hold, by the same step at every move,

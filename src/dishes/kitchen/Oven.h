@@ -63,6 +63,7 @@ private:
     void showDoor(bool open) const;
     void carryIn();
     void shutDoor();
+    void offerDials();
     Drag dialDrag(Dial& dial);
     void turn(Dial& dial);
     // The arrows of the dials that are not set yet.
