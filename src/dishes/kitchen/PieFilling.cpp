@@ -1,14 +1,12 @@
 #include "dishes/kitchen/PieFilling.h"
 
-#include "app/GameState.h"
-#include "engine/core/Log.h"
+#include "dishes/kitchen/PieFruits.h"
 
 namespace game {
 namespace {
 
 using engine::Vec2;
 
-constexpr int fruitCount = 8;
 constexpr float rotations[] = {-20, 30, -40, 35, -25, 70, -30, -20, 50, 40, 20, -35};
 
 struct Spots
@@ -56,18 +54,16 @@ Vec2 bowlSpot(int place)
     return mixedSpots[place - 1].inBowl;
 }
 
-std::string piecePicture(FillingLayout layout, int place)
+std::string fillingPicture(FillingLayout layout, int place)
 {
     const FillingPlace where = fillingPlace(layout, place);
-    const int fruit = state.Fruit_Number[where.slot];
-    if (fruit < 1 || fruit > fruitCount)
-        return {};
-    return engine::formatted("FP_screen4_%d_%d_3.png", fruit, where.kind);
+    const std::optional<Fruit> fruit = fruitInSlot(where.slot);
+    return fruit ? piecePicture(*fruit, where.kind, Coat::Glazed) : std::string();
 }
 
 engine::Sprite* addFillingPiece(engine::Node* holder, FillingLayout layout, int place, Vec2 spot, int z)
 {
-    const std::string picture = piecePicture(layout, place);
+    const std::string picture = fillingPicture(layout, place);
     if (picture.empty())
         return nullptr;
     auto* piece = holder->addChild(engine::create<engine::Sprite>(picture), spot, z);

@@ -34,7 +34,7 @@ FillingPlace fillingPlace(FillingLayout layout, int place);
 // Where the piece of a place of the mixed layout waits in the mixing bowl before it is poured.
 engine::Vec2 bowlSpot(int place);
 // The glazed piece of that place's fruit, or "" when its slot holds no fruit.
-std::string piecePicture(FillingLayout layout, int place);
+std::string fillingPicture(FillingLayout layout, int place);
 
 // The piece of a place at a spot of the holder, turned; null when its slot holds no fruit.
 engine::Sprite* addFillingPiece(engine::Node* holder, FillingLayout layout, int place, engine::Vec2 spot,

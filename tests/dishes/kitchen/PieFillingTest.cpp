@@ -6,8 +6,8 @@ namespace test {
 namespace {
 
 using game::FillingLayout;
+using game::fillingPicture;
 using game::fillingPlace;
-using game::piecePicture;
 
 std::string piece(int fruit, int kind)
 {
@@ -28,7 +28,7 @@ TEST_F(PieFilling, TheMixedLayoutTakesTheFruitsInTurnTwoPiecesEach)
         piece(4, 1), piece(4, 2), piece(4, 1), piece(4, 2), piece(7, 1), piece(7, 2),
     };
     for (int place = 1; place <= game::fillingPlaces; ++place)
-        EXPECT_EQ(piecePicture(FillingLayout::Mixed, place), firstTwelve[(place - 1) % 12])
+        EXPECT_EQ(fillingPicture(FillingLayout::Mixed, place), firstTwelve[(place - 1) % 12])
             << "place " << place;
 }
 
@@ -43,7 +43,7 @@ TEST_F(PieFilling, TheGroupedLayoutGivesEachFruitTwelvePlacesSixOfEachKind)
     for (const auto& [place, picture] : {Case{1, piece(4, 1)}, Case{6, piece(4, 1)}, Case{7, piece(4, 2)},
                                          Case{13, piece(4, 1)}, Case{24, piece(4, 2)}, Case{25, piece(7, 1)},
                                          Case{30, piece(7, 1)}, Case{31, piece(7, 2)}, Case{36, piece(7, 2)}})
-        EXPECT_EQ(piecePicture(FillingLayout::Grouped, place), picture) << "place " << place;
+        EXPECT_EQ(fillingPicture(FillingLayout::Grouped, place), picture) << "place " << place;
 }
 
 TEST_F(PieFilling, APlaceIsTurnedByItsNumberAloneInBothLayouts)
