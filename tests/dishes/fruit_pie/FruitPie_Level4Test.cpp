@@ -207,7 +207,7 @@ TEST_P(ChooseAndCut, EachFruitIsChosenOnceFromTheStripAndCutStrokeByStroke)
 
         choose(chosen.number);
         game->wait(0.2);
-        game->tap(window().centre());
+        game->tap(thumbnail(chosen.number == 8 ? 7 : chosen.number + 1));
         if (round == 1) {
             game->wait(3.13 - 0.1 - sinceMark());
             game->tap(knife());
