@@ -75,10 +75,10 @@ protected:
     // The window of the strip, through which the fruits are seen and touched.
     const ScrollView* list() const
     {
-        const Sprite* strip = game->find("selection_grid_1.png");
-        for (const auto& child : strip ? strip->children() : decltype(strip->children()){})
-            if (const auto* view = dynamic_cast<const ScrollView*>(child.get()))
-                return view;
+        if (const Sprite* strip = game->find("selection_grid_1.png"))
+            for (const auto& child : strip->children())
+                if (const auto* view = dynamic_cast<const ScrollView*>(child.get()))
+                    return view;
         ADD_FAILURE() << "the strip is not in view";
         return nullptr;
     }
