@@ -66,20 +66,36 @@ def cinnamon():
 
 @picture("FP_screen5_bowl_lemon_zest", 150, 150)
 def zest():
+    """Fine curls fresh off the grater, on a haze of their own dust."""
     chance = seeded(4)
-    for x, y in scatter(circle(75, 75, 56), 34, 4, gap=13):
-        curl = arc(x, y, 11, 7, 10, 170).turned(chance.uniform(0, 360))
-        yield rod(curl, chance.choice([LEMON, YELLOW]), 4.4, line=1.2)
+    yield glow(75, 75, 62, 58, LEMON, 0.5)
+    yield specks(circle(75, 75, 52), 60, [LEMON, "#fff3a0"], 1.3, 4)
+    for x, y in scatter(circle(75, 75, 54), 46, 4, gap=9):
+        turn, length = chance.uniform(0, 360), chance.uniform(7, 12)
+        curl = curve((-length, -2), (-length / 3, 3), (length / 3, -3), (length, 2))
+        colour = chance.choice([LEMON, LEMON, YELLOW, "#e9e23a"])
+        yield rod(curl.turned(turn, (0, 0)).moved(x, y), colour, 2.6, line=0.9, shine=0.7)
 
 
 @picture("FP_screen5_bowl_lemon_juice1", 150, 150)
 def lemon_juice():
-    splashes = circle(22, 112, 8), circle(130, 44, 9), circle(116, 126, 6)
+    """A splash of juice with a pip and some pulp in it, glossy at the upper left."""
+    juice = alpha("#fff06a", 0.55), alpha(LEMON, 0.8)
+    splashes = circle(22, 112, 7), circle(130, 44, 8), circle(116, 126, 5), circle(34, 30, 4)
     for pool in (blob(75, 75, 52, 46, 5, 0.16), *splashes):
-        yield fill(pool, radial(alpha("#fff8b8", 0.5), alpha(LEMON, 0.7)))
-        yield stroke(pool, darker(LEMON, 0.14), 2, 0.75)
-        yield gloss(*pool.at(0.32, 0.72), pool.width * 0.16, pool.height * 0.07, opacity=0.9)
-    yield (stroke(circle(80, 70, radius), WHITE, 2, 0.55) for radius in (11, 24))
+        yield fill(pool, radial(*juice, centre=(0.42, 0.6)))
+        yield stroke(pool, darker(LEMON, 0.16), 2, 0.7)
+    pool = blob(75, 75, 52, 46, 5, 0.16)
+    chance = seeded(5)
+    for x, y in scatter(pool.inset(10), 7, 5, gap=14):
+        sac = drop(x, y, 5).turned(chance.uniform(0, 360), (x, y))
+        yield fill(sac, "#fff7b0", 0.8), stroke(sac, darker(LEMON, 0.1), 1, 0.5)
+    for x, y, turn in ((88, 62, 30), (62, 90, -50)):
+        pip = drop(0, 0, 6).turned(turn, (0, 0)).moved(x, y)
+        yield form(pip, "#f6efc9", line=1.2, shade=1.5, shine=0.7)
+    yield gloss(*pool.at(0.3, 0.74), 17, 5, opacity=0.95)
+    yield streak(arc(75, 75, 46, 40, 200, 250), 3, 0.5)
+    yield (gloss(*splash.at(0.35, 0.7), 2.6, 1.4) for splash in splashes)
 
 
 @picture("FP_screen5_fruit_plate", 176, 176, shadow=False)
