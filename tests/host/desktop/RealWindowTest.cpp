@@ -201,9 +201,13 @@ constexpr Vec2 nextArrow{675, 567};
 TEST_F(RealWindow, ClicksDragsAndTheEscapeKeyReachTheGameAlsoAfterAResize)
 {
     ASSERT_TRUE(logs("screen Splash"));
-    std::this_thread::sleep_for(15s); // until Play wakes up
-    click({403, 490});
-    ASSERT_TRUE(logs("screen LevelSelect")) << contentOf(log);
+    // Play wakes up 15 s into the splash screen, later on a busy machine, where the game clamps its long
+    // frames; a click before then goes unheard.
+    std::this_thread::sleep_for(15s);
+    ASSERT_TRUE(within(60s, [&] {
+        click({403, 490});
+        return logs("screen LevelSelect");
+    })) << contentOf(log);
     std::this_thread::sleep_for(1s);
 
     const auto clicks = [&] {
