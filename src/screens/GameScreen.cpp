@@ -6,6 +6,7 @@
 #include "engine/storage/Settings.h"
 #include "popups/MyAds.h"
 #include "popups/RingAlertExtra.h"
+#include "popups/RingAlert_MoreGame.h"
 
 namespace game {
 
@@ -70,9 +71,14 @@ void GameScreen::openExitAlert()
 
 void GameScreen::showMoreGames()
 {
-    if (state.isPlayGoogleAccountIndex == 1 && !AdmobHelper::isInternetConnected())
+    if (state.isPlayGoogleAccountIndex != 1)
+        return AdmobHelper::showMoreApps(buildSettings.storeSearchUrl);
+    if (!AdmobHelper::isInternetConnected())
         return;
-    AdmobHelper::showMoreApps(buildSettings.storeSearchUrl);
+    if (!state.isLoadMoreGames)
+        return AdmobHelper::showMoreApps(buildSettings.storeSearchUrl);
+    state.AlertIndex_MoreGame = MoreGamesList;
+    openPopup(create<RingAlert_MoreGame>(), 101, MoreGamesTag);
 }
 
 void GameScreen::applyStoredSound(Button* soundButton)

@@ -3,6 +3,8 @@
 #include "app/AdmobHelper.h"
 #include "app/BuildSettings.h"
 #include "app/DishPicture.h"
+#include "engine/storage/Settings.h"
+#include "popups/RingAlert.h"
 
 namespace game {
 namespace {
@@ -100,10 +102,14 @@ void LastScreen::enableShare()
     AdmobHelper::ShareImageJNI();
 }
 
-// A saved web poster would show here in place of the interstitial.
+// The poster that the player closed last, when it is saved; else an interstitial.
 void LastScreen::CallIntertial()
 {
-    AdmobHelper::loadChartBoost();
+    const int group = settings().getInt("lastPosterWas");
+    if (!settings().getBool(RingAlert::isCachedKey(group)))
+        return AdmobHelper::loadChartBoost();
+    state.AlertIndex = PosterFromCache;
+    openPopup(create<RingAlert>(), 102, WebPosterTag);
 }
 
 } // namespace game

@@ -4,7 +4,9 @@
 #include "app/BuildSettings.h"
 #include "engine/effects/Skeleton.h"
 #include "engine/storage/Files.h"
+#include "popups/RingAlert.h"
 #include "popups/RingAlertExtra.h"
+#include "popups/RingAlert_MoreGame.h"
 
 namespace game {
 namespace {
@@ -59,9 +61,20 @@ constexpr LoadingCue loadingCues[] = {
 
 constexpr std::size_t shortestGameList = 16; // bytes of the cached more-games document
 
+constexpr Vec2 newGameDesignSpot{89, 925};
+constexpr float newGameIconScale = 1.0784314F;
+constexpr Vec2 hiddenListSpot{50000, 6000};
+
 } // namespace
 
-Splash::Splash() : GameScreen(Banner::Hidden) {}
+Splash::Splash()
+    : GameScreen(Banner::Hidden),
+      newGameFeed(*this,
+                  {.path = "/webservice/api/singlegame/37", .fileName = "singlegame.json", .logsPath = false},
+                  {.onDocument = [this](const Json& document) { return useNewGameFeed(document); },
+                   .onPicture = [this](TextureRef picture) { onNewGameIconResponse(std::move(picture)); }})
+{
+}
 
 void Splash::init()
 {
@@ -72,6 +85,10 @@ void Splash::init()
     addMenuItem();
     applyStoredSound(soundButton);
     Generatebird();
+    ForMoreAlert();
+    newGameSpot = onScreen(newGameDesignSpot);
+    openWebPoster();
+    requestNewGameIconWeb();
     TouchStatus(false);
     logTouches(TouchPhase::Began, "began");
     logTouches(TouchPhase::Moved, "Move");
@@ -147,6 +164,80 @@ void Splash::Generatebird()
         }
     }
     overlay->run(sequence(std::move(timeline)));
+}
+
+// Out of sight, the list downloads its games while the player watches the intro.
+void Splash::ForMoreAlert()
+{
+    if (state.isPlayGoogleAccountIndex != 1 || !AdmobHelper::isInternetConnected())
+        return;
+    TouchStatus(false);
+    state.AlertIndex_MoreGame = MoreGamesList;
+    Node* list = addChild(create<RingAlert_MoreGame>(), hiddenListSpot, 101);
+    list->setTag(MoreGamesTag);
+    list->setScale(0);
+}
+
+// The poster holds the input itself while it shows (see checkSchedule).
+void Splash::openWebPoster()
+{
+    if (!AdmobHelper::isInternetConnected())
+        return;
+    state.isSplash = true;
+    state.AlertIndex = PosterFromWeb;
+    addChild(create<RingAlert>(), 102)->setTag(WebPosterTag);
+}
+
+void Splash::requestNewGameIconWeb()
+{
+    const float smin = scaleFactorMin;
+    newGameFrame = addSprite("web_New_Game_Frame.png", newGameSpot, 14);
+    newGameFrame->run(forever(scaleTo(0.25, 0.95F * smin), scaleTo(0.25, smin)));
+    newGameIcon = newGameFrame->addSprite("web_new_game_icon.png", newGameFrame->centre() + Vec2{0, 13}, -1);
+    newGameIcon->setScale(newGameIconScale);
+    newGameFrame->addSprite("web_rays.png", newGameFrame->centre(), -2)->run(forever(rotateBy(4, 360)));
+    newGameFrame->setVisible(false);
+
+    if (state.isNewGameTextureLoaded) {
+        newGameFrame->setVisible(true);
+        newGameIcon->setTexture(state.webNewGameTexture);
+    } else if (AdmobHelper::isInternetConnected()) {
+        newGameFeed.requestDocument();
+    }
+}
+
+// The last entry wins. An empty list still asks for the icon that the run last named.
+bool Splash::useNewGameFeed(const Json& document)
+{
+    const Json games = document["singlegame"];
+    if (!games.isArray())
+        return false;
+    const std::vector<Json> entries = games.elements();
+    for (const Json& entry : entries)
+        if (!entry["icon"].string() || !entry["ituneslink"].string())
+            return false;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        state.webStrIconURL1 = *entries[i]["icon"].string();
+        state.webIconLink_Stable = *entries[i]["ituneslink"].string();
+        logLine("URL Value icon is%d: %s", static_cast<int>(i), state.webStrIconURL1.c_str());
+    }
+    newGameFeed.getProfilePictureFromServer(state.webStrIconURL1);
+    return true;
+}
+
+// Kept for the rest of the run, so that later visits show it at once.
+void Splash::onNewGameIconResponse(TextureRef picture)
+{
+    newGameFrame->setVisible(true);
+    newGameIcon->setTexture(picture);
+    state.webNewGameTexture = std::move(picture);
+    state.isNewGameTextureLoaded = true;
+}
+
+bool Splash::touchesNewGame() const
+{
+    return state.isNewGameTextureLoaded && isPlayEnabled && newGameFrame->isVisible() &&
+           newGameFrame->contains(touchPoint);
 }
 
 void Splash::DelayTask(Task task)
@@ -226,16 +317,20 @@ void Splash::checkSchedule()
 // Play answers whenever input is on, also before the intro has ended.
 void Splash::touchBegan()
 {
-    if (!playSprite->contains(touchPoint))
-        return;
-    state.isSplash = false;
-    if (Node* poster = childByTag(WebPosterTag))
-        poster->removeFromParent();
-    TouchStatus(false);
-    playClick();
-    addParticles(playSprite, "fW_Yellow.plist", {}, 500);
-    playSprite->run(wait(0.2), scaleTo(0.2, 1.1F * scaleFactorMin), scaleTo(0.2, scaleFactorMin));
-    scheduleOnce(1.0, [this] { Next_Wait(); });
+    if (playSprite->contains(touchPoint)) {
+        state.isSplash = false;
+        if (Node* poster = childByTag(WebPosterTag))
+            poster->removeFromParent();
+        TouchStatus(false);
+        playClick();
+        addParticles(playSprite, "fW_Yellow.plist", {}, 500);
+        playSprite->run(wait(0.2), scaleTo(0.2, 1.1F * scaleFactorMin), scaleTo(0.2, scaleFactorMin));
+        scheduleOnce(1.0, [this] { Next_Wait(); });
+    }
+    if (touchesNewGame()) {
+        playClick();
+        AdmobHelper::showMoreApps(state.webIconLink_Stable);
+    }
 }
 
 // The host answers whether it has an interstitial while the player makes up his mind.
@@ -256,9 +351,13 @@ void Splash::onMoreGame()
         return AdmobHelper::showMoreApps(buildSettings.storeSearchUrl);
     if (!AdmobHelper::isInternetConnected())
         return;
-    const bool hasGameList = readFile(files().writablePath("moregame.json")).size() >= shortestGameList;
+    const bool hasGameList =
+        readFile(files().writablePath(RingAlert_MoreGame::fileName)).size() >= shortestGameList;
     if (!hasGameList || !state.isLoadedAllImageFromServer)
-        AdmobHelper::showMoreApps(buildSettings.storeSearchUrl);
+        return AdmobHelper::showMoreApps(buildSettings.storeSearchUrl);
+    state.isLoadMoreGames = true;
+    state.AlertIndex_MoreGame = MoreGamesList;
+    openPopup(create<RingAlert_MoreGame>(), 101, MoreGamesTag);
 }
 
 void Splash::onRateUs()

@@ -3,6 +3,7 @@
 // seconds later it takes touches; play leads to the dish selection.
 #pragma once
 
+#include "popups/WebDocument.h"
 #include "screens/GameScreen.h"
 
 #include <array>
@@ -31,6 +32,14 @@ private:
     void addFoods();
     void addMenuItem();
     void Generatebird();
+    void ForMoreAlert();
+    void openWebPoster();
+
+    // The featured game: its pulsing icon, once the service has named it.
+    void requestNewGameIconWeb();
+    bool useNewGameFeed(const Json& document);
+    void onNewGameIconResponse(TextureRef picture);
+    bool touchesNewGame() const;
 
     void DelayTask(Task task);
     Action DelaySound(Cue cue) const;
@@ -54,6 +63,11 @@ private:
     Button* rateButton = nullptr;
     Button* infoButton = nullptr;
     bool isPlayEnabled = false;
+
+    Vec2 newGameSpot;
+    Sprite* newGameFrame = nullptr;
+    Sprite* newGameIcon = nullptr;
+    WebDocument newGameFeed;
 };
 
 } // namespace game
