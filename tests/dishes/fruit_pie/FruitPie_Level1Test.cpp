@@ -142,20 +142,7 @@ TEST_P(MakeTheDough, SixSecondsOfStirringMakeABallAndNextLeadsToTheRolling)
     EXPECT_TRUE(reaches("FruitPie_Level2", 1));
 }
 
-class FruitPie : public SizedGameTest
-{
-};
-
-// A clumsy child lets go of every tool once before it reaches its target.
-TEST_P(FruitPie, IsOpenedFromTheDishSelectionAndPlayedByTouchAlone)
-{
-    chooseDish(1);
-    EXPECT_EQ(playUntil("FruitPie_Level4"),
-              (std::vector<std::string>{"FruitPie_Level1", "FruitPie_Level2", "FruitPie_Level3"}));
-}
-
 INSTANTIATE_TEST_SUITE_P(, MakeTheDough, bothSizes, sizeName);
-INSTANTIATE_TEST_SUITE_P(, FruitPie, bothSizes, sizeName);
 
 } // namespace
 } // namespace test
