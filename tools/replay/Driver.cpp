@@ -119,7 +119,9 @@ const std::string& Driver::screen() const
 
 void Driver::frame()
 {
+    const auto start = std::chrono::steady_clock::now();
     running->step(frameInterval);
+    stepSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (options.withSound)
         std::this_thread::sleep_for(std::chrono::duration<double>(frameInterval));
     if (afterFrame)

@@ -63,6 +63,8 @@ public:
     const std::string& screen() const;
 
     void frame();
+    // Wall seconds that the last frame's step took, without drawing and without the driver's own work.
+    double lastStepSeconds() const { return stepSeconds; }
     void wait(double seconds);
     // Runs frames until the condition holds. False when it still does not after `patience` game seconds.
     bool waitUntil(const std::function<bool()>& condition, double patience = 60);
@@ -97,6 +99,7 @@ private:
     std::optional<TemporaryFolder> temporaryData;
     std::optional<engine::Engine> running;
     Vec2 finger;
+    double stepSeconds = 0;
 };
 
 // Where a node's middle is in the visible area.
