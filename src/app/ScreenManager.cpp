@@ -20,7 +20,7 @@
 #include "dishes/bread_pudding/Bread_Pudding_Level6.h"
 #include "dishes/bread_pudding/Bread_Pudding_Level7.h"
 #include "dishes/fruit_pie/FruitPie_Level1.h"
-// #include "dishes/fruit_pie/FruitPie_Level10.h"
+#include "dishes/fruit_pie/FruitPie_Level10.h"
 #include "dishes/fruit_pie/FruitPie_Level2.h"
 #include "dishes/fruit_pie/FruitPie_Level3.h"
 #include "dishes/fruit_pie/FruitPie_Level4.h"
@@ -28,9 +28,9 @@
 #include "dishes/fruit_pie/FruitPie_Level6.h"
 #include "dishes/fruit_pie/FruitPie_Level7_1.h"
 #include "dishes/fruit_pie/FruitPie_Level7_2.h"
-// #include "dishes/fruit_pie/FruitPie_Level8.h"
+#include "dishes/fruit_pie/FruitPie_Level8.h"
 #include "dishes/fruit_pie/FruitPie_Level8_0.h"
-// #include "dishes/fruit_pie/FruitPie_Level9.h"
+#include "dishes/fruit_pie/FruitPie_Level9.h"
 #include "screens/LastScreen.h"
 #include "screens/LevelSelect.h"
 #include "screens/Splash.h"
@@ -91,9 +91,9 @@ constexpr Row screens[] = {
     {"FruitPie_Level7_1",    createScene<FruitPie_Level7_1>,    slowFade},
     {"FruitPie_Level7_2",    createScene<FruitPie_Level7_2>,    slowFade},
     {"FruitPie_Level8_0",    createScene<FruitPie_Level8_0>,    slowFade},
-    // {"FruitPie_Level8",      createScene<FruitPie_Level8>,      slowFade},
-    // {"FruitPie_Level9",      createScene<FruitPie_Level9>,      slowFade},
-    // {"FruitPie_Level10",     createScene<FruitPie_Level10>,     slowFade},
+    {"FruitPie_Level8",      createScene<FruitPie_Level8>,      slowFade},
+    {"FruitPie_Level9",      createScene<FruitPie_Level9>,      slowFade},
+    {"FruitPie_Level10",     createScene<FruitPie_Level10>,     slowFade},
 };
 // clang-format on
 

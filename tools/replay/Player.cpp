@@ -122,6 +122,29 @@ bool chooseCutter(Driver& game)
     return tapPicture(game, "FP_screen7_mold_2.png");
 }
 
+// Puts the second item of each category on the pie, which needs no video, and eats the pie once it is
+// served.
+bool decoratePie(Driver& game)
+{
+    if (phaseOf(dynamic_cast<const StepScreen&>(currentScreen())) == DishPhase::Eating)
+        return tapPicture(game, "FP_screen9_pie_plate.png");
+    constexpr std::string_view categories[][3] = {
+        {"BT_Candy.png", "FP_candy_thumb2.png", "FP_candy2.png"},
+        {"BT_Sprinkle.png", "FP_sprinkles_thumb2.png", "FP_sprinkles2.png"},
+        {"BT_Fruit.png", "decoration_fruit_thumb2.png", "decoration_fruit_2.png"},
+    };
+    for (const auto& [button, thumbnail, onPie] : categories) {
+        if (game.find(onPie))
+            continue;
+        if (!game.find(thumbnail))
+            return tapPicture(game, button);
+        tapPicture(game, thumbnail);
+        // The middle of the pie is one of the places for sweets.
+        return onPie.starts_with("decoration") || tapPicture(game, "FP_screen6_bake_pie.png");
+    }
+    return false;
+}
+
 const std::map<std::string_view, OwnMove> ownMoves = {
     {"Splash", [](Driver& game) { return tapPicture(game, "play_btn1.png"); }},
     {"LastScreen", [](Driver& game) { return tapPicture(game, "BT_Home.png"); }},
@@ -131,6 +154,7 @@ const std::map<std::string_view, OwnMove> ownMoves = {
     {"FruitPie_Level8", turnDial},
     {"Apple_Roll_Level6", pourAndEat},
     {"FruitPie_Level4", chooseFruit},
+    {"FruitPie_Level10", decoratePie},
 };
 
 bool closePopup(Driver& game)

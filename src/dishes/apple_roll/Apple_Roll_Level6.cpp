@@ -212,14 +212,8 @@ void Apple_Roll_Level6::DoneAction()
 
 void Apple_Roll_Level6::onNextLevel()
 {
-    switch (phaseOf(*this)) {
-    case DishPhase::Decorating:
-        return finishDecorating();
-    case DishPhase::Eating:
-        return eating.pressCamera();
-    case DishPhase::Leaving:
-        return;
-    }
+    if (!eating.pressNext())
+        finishDecorating();
 }
 
 // The controls go, and the roll is served to be eaten.

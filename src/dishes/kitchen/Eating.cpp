@@ -112,4 +112,18 @@ void Eating::pressCamera()
     camera->run(screen->pulse(0.95), wait(0.001), screen->leave());
 }
 
+bool Eating::pressNext()
+{
+    switch (phaseOf(*screen)) {
+    case DishPhase::Decorating:
+        return false;
+    case DishPhase::Eating:
+        pressCamera();
+        return true;
+    case DishPhase::Leaving:
+        return true;
+    }
+    return true;
+}
+
 } // namespace game

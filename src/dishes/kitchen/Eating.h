@@ -32,6 +32,8 @@ public:
 
     // The Next button turns into the camera, hidden until enough has been eaten.
     void awaitCamera();
+    // From now on a touch on the plate is a bite, even before the dish is served.
+    void servesOn(Sprite* dishPlate) { plate = dishPlate; }
     // Freezes the dish, with the `food` on the `plate`, and saves the scene without `leftOut` as the dish
     // picture. The sign drops meanwhile; eating starts once it has landed.
     void serve(Sprite* plate, std::initializer_list<Node*> food, std::initializer_list<Node*> leftOut);
@@ -41,6 +43,9 @@ public:
     void revealCamera();
     // Off to the closing screen.
     void pressCamera();
+    // What the Next button does after the decorating: it is the camera, and then does nothing more.
+    // False while the player still decorates.
+    bool pressNext();
 
     int biteCount = 0;
 
