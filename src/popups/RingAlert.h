@@ -24,6 +24,8 @@ public:
     static std::string isCachedKey(int group);
     static std::string gameLinkKey(int group);
 
+    Sprite* poster() const { return posterSprite; }
+
 private:
     void init() override;
     void buildPoster();

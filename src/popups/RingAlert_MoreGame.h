@@ -22,6 +22,7 @@ public:
     static constexpr const char* fileName = "moregame.json";
     // An icon of the list, whether downloaded or not.
     Sprite* icon(std::size_t index) const { return iconSprites[index]; }
+    Button* box(std::size_t index) const { return itemButtons[index]; }
     bool isListShown() const { return listPanel && listPanel->isVisible(); }
 
 private:
