@@ -8,7 +8,7 @@ class FruitPie : public SizedGameTest
 };
 
 // A clumsy child lets go of every tool once before it reaches its target.
-TEST_P(FruitPie, IsMadeFromLaunchThroughItsFillingByTouchAlone)
+TEST_P(FruitPie, IsMadeFromLaunchToTheClosingScreenByTouchAlone)
 {
     chooseDish(1);
     EXPECT_EQ(playUntil("FruitPie_Level6"),
