@@ -70,6 +70,8 @@ void PromotionService::answer(const httplib::Request& request, httplib::Response
     if (reply.isHeld)
         released.wait_for(lock, 20s, [this] { return isReleased; });
     response.status = reply.status;
+    if (!reply.location.empty())
+        response.set_header("Location", reply.location);
     if (!reply.isCutOff)
         return response.set_content(reply.body, "application/octet-stream");
     response.set_content_provider(
@@ -151,6 +153,15 @@ bool PromotionTest::settle(double patience)
         std::this_thread::sleep_for(2ms);
     }
     return quietFrames >= 3;
+}
+
+bool PromotionTest::awaitReally(const std::function<bool()>& condition, double patience)
+{
+    for (double waited = 0; waited < patience && !condition(); waited += 0.002) {
+        game->frame();
+        std::this_thread::sleep_for(2ms);
+    }
+    return condition();
 }
 
 void PromotionTest::linger(double seconds)

@@ -29,6 +29,7 @@ public:
         std::string body;
         bool isCutOff = false; // promises twice the body and then hangs up
         bool isHeld = false;
+        std::string location; // of a redirect
     };
 
     PromotionService();
@@ -73,6 +74,8 @@ protected:
     void launchOnline(Vec2 size = tablet) { launch({.size = size, .service = service.address()}); }
     // Runs frames at about the real pace until no transfer is under way.
     bool settle(double patience = 10);
+    // Runs frames at about the real pace until the condition holds.
+    bool awaitReally(const std::function<bool()>& condition, double patience = 10);
     // Frames at the real pace for a while, so that replies may come.
     void linger(double seconds);
     std::string asset(const std::string& name) const;
