@@ -197,6 +197,10 @@ std::string PromotionTest::storedString(const std::string& key) const
 void PromotionTest::playOn()
 {
     ASSERT_EQ(game->screen(), "Splash");
+    if (state.isWebPosterLoaded == game::WebPopupShown) {
+        tapOn("web_close.png");
+        game->wait(1.2);
+    }
     // Input may come back before the intro is over, when a pop-up ends early.
     constexpr double readyTime = 15.1;
     ASSERT_TRUE(game->waitUntil([this] { return game->now() > readyTime && currentScreen().hasInput(); }));
