@@ -3,7 +3,7 @@
 #include "dishes/kitchen/Eating.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/PageView.h"
 
 #include <map>
 #include <utility>
@@ -145,7 +145,31 @@ bool decoratePie(Driver& game)
     return false;
 }
 
+const PageView* findPageView(const Node& node)
+{
+    if (const auto* pages = dynamic_cast<const PageView*>(&node))
+        return pages;
+    for (const auto& child : node.children())
+        if (const PageView* pages = findPageView(*child))
+            return pages;
+    return nullptr;
+}
+
+// Opens the dish on the page in view, or turns back from the last page, which holds another game.
+bool chooseDish(Driver& game)
+{
+    const PageView* pages = findPageView(currentScreen());
+    if (!pages)
+        return false;
+    const int page = pages->currentPage();
+    if (page + 1 >= pages->pageCount())
+        return tapPicture(game, "BT_Scroll_privious.png");
+    game.tap(spotOf(*pages->content()->children()[static_cast<std::size_t>(page)]->children().front()));
+    return true;
+}
+
 const std::map<std::string_view, OwnMove> ownMoves = {
+    {"LevelSelect", chooseDish},
     {"Splash", [](Driver& game) { return tapPicture(game, "play_btn1.png"); }},
     {"LastScreen", [](Driver& game) { return tapPicture(game, "BT_Home.png"); }},
     {"Apple_Roll_Level3_1", spreadCream},
