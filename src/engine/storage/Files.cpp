@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -31,6 +32,19 @@ bool writeThrough(const fs::path& path, std::string_view bytes)
     return std::fclose(file) == 0 && written;
 }
 
+// A file that keeps failing, such as the settings on a full disk, is told of once until it is written.
+std::mutex failingMutex;
+std::set<fs::path> failing;
+
+bool isNewFailure(const fs::path& path, bool failed)
+{
+    const std::scoped_lock lock(failingMutex);
+    if (failed)
+        return failing.insert(path).second;
+    failing.erase(path);
+    return false;
+}
+
 } // namespace
 
 std::string readFile(const fs::path& path)
@@ -47,11 +61,13 @@ std::string readFile(const fs::path& path)
 bool writeFile(const fs::path& path, std::string_view bytes)
 {
     const fs::path draft = path.string() + ".part";
-    if (writeThrough(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0)
-        return true;
-    logLine("Cannot write %s: %s", path.c_str(), std::strerror(errno));
-    unlink(draft.c_str());
-    return false;
+    const bool written = writeThrough(draft, bytes) && std::rename(draft.c_str(), path.c_str()) == 0;
+    const int reason = errno;
+    if (isNewFailure(path, !written))
+        logLine("Cannot write %s: %s", path.c_str(), std::strerror(reason));
+    if (!written)
+        unlink(draft.c_str());
+    return written;
 }
 
 fs::path findAssetDirectory(const char* programName)

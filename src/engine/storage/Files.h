@@ -11,7 +11,7 @@ namespace engine {
 // The whole file; empty when it cannot be read.
 std::string readFile(const std::filesystem::path& path);
 // Writes beside the file's place and renames, so a failure or a kill leaves the old file whole.
-// A failure is logged.
+// A failure is logged, once until the file is written again.
 bool writeFile(const std::filesystem::path& path, std::string_view bytes);
 
 // The assets that belong to the running executable, whether it was built here or installed.
