@@ -4,6 +4,7 @@
 
 #include "engine/scene/Label.h"
 #include "engine/storage/Files.h"
+#include "popups/RingAlert.h"
 #include "popups/RingAlert_MoreGame.h"
 
 namespace test {
@@ -209,11 +210,9 @@ TEST_P(BadReplies, ShowNothingAndLeavePlayWorking)
     launchOnline();
     ASSERT_TRUE(settle(20));
     game->wait(1);
-    const auto* poster = currentScreen().childByTag(game::WebPosterTag);
+    const auto* alert = dynamic_cast<const game::RingAlert*>(currentScreen().childByTag(game::WebPosterTag));
     EXPECT_NE(state.isWebPosterLoaded, game::WebPopupShown);
-    EXPECT_FALSE(poster &&
-                 std::ranges::count(game->visibleSprites(),
-                                    poster->children().empty() ? nullptr : poster->children().front().get()));
+    EXPECT_FALSE(alert && alert->poster() && std::ranges::count(game->visibleSprites(), alert->poster()));
     EXPECT_FALSE(state.isLoadedAllImageFromServer);
     EXPECT_FALSE(state.webTexture[0]);
     EXPECT_FALSE(state.isNewGameTextureLoaded);
