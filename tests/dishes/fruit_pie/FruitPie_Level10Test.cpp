@@ -180,6 +180,34 @@ TEST_P(DecorateThePie, ASweetGoesOnlyOnASpotAndOnlyOnceChosen)
     EXPECT_EQ(countShown("FP_candy1.png"), 2);
 }
 
+// Every launch locks the items up to 35 again; the later keys stay as the host left them.
+TEST_P(DecorateThePie, AVideoUnlockAbove35OutlivesALaunchAnd35DoesNot)
+{
+    const auto lockedIn = [this](Category category) {
+        tapOn(namesOf(category).button);
+        waitForInput();
+        return countShown("video_btn.png");
+    };
+    waitForInput();
+    const int candyLocks = lockedIn(Category::Candy);
+    const int sprinkleLocks = lockedIn(Category::Sprinkle);
+    for (const Category category : {Category::Candy, Category::Sprinkle}) {
+        tapOn(namesOf(category).button);
+        waitForInput();
+        tapThumbnail(category, 1);
+        game::callbacks::myCppFunction();
+        game->wait(0.1);
+    }
+    EXPECT_EQ(lockedIn(Category::Candy), candyLocks - 1);
+
+    launch({.size = GetParam()});
+    state.Fruit_Number = {0, 1, 5, 8};
+    open("FruitPie_Level10");
+    waitForInput();
+    EXPECT_EQ(lockedIn(Category::Candy), candyLocks) << "key 35 is locked again";
+    EXPECT_EQ(lockedIn(Category::Sprinkle), sprinkleLocks - 1) << "key 40 stays open";
+}
+
 TEST_P(DecorateThePie, ThePictureHoldsTheDecoratedPieWithoutBitesAndTheCameraLeads)
 {
     waitForInput();
