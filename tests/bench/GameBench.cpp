@@ -87,6 +87,21 @@ bool playDish(Driver& game, int page)
     return true;
 }
 
+// How many sprites show, and how many screens' worth of pixels they cover between them.
+std::pair<int, double> coverage(const Driver& game)
+{
+    const engine::Rect screen{{}, engine::visibleSize()};
+    double area = 0;
+    const auto sprites = game.visibleSprites();
+    for (const engine::Sprite* sprite : sprites) {
+        const engine::Rect box = sprite->toWorld().apply(engine::Rect{{}, sprite->size()});
+        const engine::Vec2 size = screen.clamp(box.max) - screen.clamp(box.min);
+        area += static_cast<double>(size.x) * size.y;
+    }
+    const engine::Vec2 whole = screen.size();
+    return {static_cast<int>(sprites.size()), area / (static_cast<double>(whole.x) * whole.y)};
+}
+
 double timeDraw(Driver& game)
 {
     const auto start = Clock::now();
@@ -106,6 +121,7 @@ void screenFrames(benchmark::State& state, const std::string& name)
             double draw = 0;
             double update = 0;
             double at = 0;
+            std::pair<int, double> shown;
         } busiest;
         double drawSum = 0;
         double updateSum = 0;
@@ -119,7 +135,7 @@ void screenFrames(benchmark::State& state, const std::string& name)
                     draw = timeDraw(game);
                 std::ranges::nth_element(draws, draws.begin() + 5);
                 if (draws[5] + update > busiest.draw + busiest.update)
-                    busiest = {draws[5], update, game.now()};
+                    busiest = {draws[5], update, game.now(), coverage(game)};
             }
             drawSum += draws[0];
             updateSum += update;
@@ -134,6 +150,8 @@ void screenFrames(benchmark::State& state, const std::string& name)
         state.counters["draw_ms"] = busiest.draw;
         state.counters["update_ms"] = busiest.update;
         state.counters["at_s"] = busiest.at;
+        state.counters["sprites"] = busiest.shown.first;
+        state.counters["screens_covered"] = busiest.shown.second;
         if (bareLoopMilliseconds > 0)
             state.counters["x_bare"] = (busiest.draw + busiest.update) / bareLoopMilliseconds;
         state.counters["mean_draw_ms"] = drawSum / std::max(frames, 1);

@@ -41,8 +41,9 @@ void Painter::content(const Node& node, const Transform& world)
 
 void Painter::picture(const Texture& texture, const Rect& source, const Transform& toTarget, Color tint)
 {
+    // A picture squeezed flat covers no pixel, yet each draw costs the device a pass of its own.
     const Rect onTarget = toTarget.apply(source);
-    if (source.size() == Vec2{} || !onTarget.intersects(renderer.reach()))
+    if (onTarget.size().x == 0 || onTarget.size().y == 0 || !onTarget.intersects(renderer.reach()))
         return;
     const Blend pictureBlend = texture.isOpaque && tint.a == 255 ? Blend::Replace : Blend::Normal;
     if (!warp)
