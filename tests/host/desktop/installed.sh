@@ -16,7 +16,7 @@ cd "$work/elsewhere"
 # With no display to show, the offscreen driver still draws; the game runs until it is stopped.
 status=0
 XDG_DATA_HOME=$work/data SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-    timeout 4 "$game" --verbose 2>"$work/log" || status=$?
+    timeout -k 5 4 "$game" --verbose 2>"$work/log" || status=$?
 if ((status != 124)); then
     echo "the installed game stopped by itself with code $status" >&2
     cat "$work/log" >&2
