@@ -8,7 +8,7 @@ prerequisites=(
     openjdk-17-jdk-headless
     libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev xvfb xdotool
     python3 librsvg2-bin festival festvox-us-slt-hts sox libsox-fmt-mp3 lame
-    fluidsynth timgm6mb-soundfont fonts-quicksand fonts-dseg
+    fluidsynth timgm6mb-soundfont fonts-quicksand fonts-dseg imagemagick
 )
 
 missing_prerequisites() {
