@@ -235,8 +235,9 @@ DEFINITIONS = {
         [],
         toss(18, 400, 21, spawnVariance=Vector(55, 8), angle=Spread(90, 38), alignToMotion=True),
     ),
-    "milk (2)": ("milk", [], stream(drop=140, left=18, width=31)),
-    "waterjug": ("water", [], stream(drop=185, left=30, width=31)),
+    # Poured liquids leave the lip a little forwards, then fall plumb.
+    "milk (2)": ("milk", [], stream(drop=140, left=5, width=31)),
+    "waterjug": ("water", [], stream(drop=185, left=7, width=31)),
     "pourFlour": ("powder", [], powder(drop=195, left=65)),
     "yeast-1": ("powder", [CUSTARD, lighter(CUSTARD)], powder(drop=195, left=60)),
     "Color_Particle": ("grain", [], grains(drop=120, left=55, rate=620, size=8)),

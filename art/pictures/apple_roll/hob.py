@@ -122,12 +122,14 @@ def spiral(start, turns, inner, outer):
 
 @picture("AF_screen2_pan_lemon_juice", 300, 300)
 def lemon_juice():
+    # The pieces lie under it: a thin, clear wash keeps them bright, and the rim, swirls and
+    # bubbles say that it is wet.
     pool = blob(150, 150, 140, 140, seed=3, wobble=0.04, lobes=13)
-    yield fill(pool, radial(alpha(GOLD, 0.5), (0.8, alpha(GOLD, 0.42)), alpha(YELLOW, 0.55)))
-    yield stroke(pool, lighter(YELLOW, 0.4), 3, 0.7)
+    yield fill(pool, radial(alpha(YELLOW, 0.16), (0.75, alpha(GOLD, 0.2)), alpha(GOLD, 0.42)))
+    yield stroke(pool, lighter(YELLOW, 0.4), 3, 0.8)
     for start in (0, 120, 240):
-        yield stroke(spiral(start, 0.6, 22, 124), "#ffe94a", 11, 0.4)
-        yield streak(spiral(start + 70, 0.2, 70, 104), 3.5, 0.7)
+        yield stroke(spiral(start, 0.6, 22, 124), "#ffe94a", 7, 0.22)
+        yield streak(spiral(start + 70, 0.2, 70, 104), 3.5, 0.8)
     for x, y in scatter(pool.grown(-14), 16, seed=5, gap=36):
         yield stroke(circle(x, y, 3 + x % 4), WHITE, 1.6, 0.8)
 
@@ -136,6 +138,6 @@ def lemon_juice():
 def cinnamon_dusting():
     spice = [CINNAMON, darker(CINNAMON), lighter(CINNAMON, 0.15)]
     for seed, (x, y) in enumerate(scatter(circle(150, 150, 96), 9, seed=2, gap=50)):
-        yield glow(x, y, 44, 40, CINNAMON, 0.45)
+        yield glow(x, y, 44, 40, CINNAMON, 0.3)
         yield specks(circle(x, y, 26), 60, spice, 1.4, seed)
     yield specks(circle(150, 150, 138), 380, spice, 1.3, seed=20)

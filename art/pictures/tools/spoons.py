@@ -1,4 +1,4 @@
-"""The wooden spoons."""
+"""The wooden spoons, and the slotted one that also lifts things out of oil."""
 
 import math
 
@@ -50,6 +50,38 @@ def dipped_spoon():
     yield mask(fill(rect(0, 0, 220, 300), sinking), mixing_spoon())
 
 
+def slotted_spoon(head, tip, rx, ry):
+    """A steel head full of holes on a wooden handle: it stirs, and lifts things out of hot oil."""
+    length = math.dist(head, tip)
+    turn = math.degrees(math.atan2(tip[0] - head[0], tip[1] - head[1]))
+
+    def laid(shape):
+        return shape.turned(turn, about=(0, 0)).moved(*head)
+
+    around = ring(0, 0, 7, rx * 0.5, ry * 0.5)
+    holes = [circle(0, 0, rx * 0.13)] + [circle(*point, rx * 0.12) for point in around]
+    bowl = ellipse(0, 0, rx, ry)
+    for hole in holes:
+        bowl = bowl - hole
+    neck = capsule((0, ry * 0.8), (0, length * 0.5), rx * 0.14, rx * 0.12)
+    handle = capsule((0, length * 0.46), (0, length - rx * 0.26), rx * 0.22, rx * 0.28)
+    wood = lit(CHERRY_WOOD, "column")
+    yield cast_shadow(laid(bowl + neck + handle), dx=5, dy=-5, softness=3)
+    yield form(laid(neck), STEEL, light="column", edge=SLATE, line=2.5)
+    yield form(
+        laid(handle),
+        CHERRY_WOOD,
+        fill(laid(rect(-rx, length * 0.8, 2 * rx, length)), TEAL),
+        fill(laid(rect(-rx, length * 0.8 + 7, 2 * rx, 5)), WHITE),
+        paint=wood,
+        line=2.5,
+    )
+    yield form(laid(circle(0, length - 17, rx * 0.08)), ink(TEAL), line=0, shine=0)
+    yield form(laid(bowl), STEEL, edge=SLATE, line=3, shade=6, shine=0.8)
+    yield stroke(laid(ellipse(0, 0, rx * 0.86, ry * 0.88)), darker(STEEL, 0.18), 3, 0.8)
+    yield streak(laid(arc(0, 0, rx * 0.86, ry * 0.88, 110, 170)), 5, 0.8)
+
+
 @picture("FP_screen5_mix_spoon", 340, 322)
 def big_spoon():
-    yield wooden_spoon((74, 73), (326, 310), 56, 72)
+    yield slotted_spoon((74, 73), (326, 310), 56, 72)
