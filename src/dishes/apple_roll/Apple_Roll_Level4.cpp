@@ -77,16 +77,13 @@ void Apple_Roll_Level4::addSprites()
         coatedRolls[index]->setVisible(false);
     }
 
-    spoon = addSprite("FP_screen1_mix_spoon.png", at(1062, 747), 4);
+    Sprite* spoonSprite = addSprite("FP_screen1_mix_spoon.png", at(1062, 747), 4);
 
     servingPlate = addSprite("AF_screen4_plate.png", at(servingAway), 10);
     servingPlate->setScale(1.1F * scaleFactorMin);
     dropZone = addZone(at(226, 610));
-    stirring = Stirring(spoon, dropZone, {.sound = 1.56, .tick = 1.5});
-    stirring.reach = Rect{at(stirFrom), at(stirTo)};
-    stirring.stirringPicture = "FP_screen1_mix_spoon1.png";
-    stirring.onStir = [this] { mix.sway(); };
-    stirring.onTick = [this] { thicken(); };
+    spoon =
+        MixingSpoon(spoonSprite, dropZone, Rect{at(stirFrom), at(stirTo)}, mix, [this] { washIsMixed(); });
 
     logTouches(TouchPhase::Ended, "Move");
     logTouches(TouchPhase::Ended, "temploc loc", bowlBack);
@@ -106,6 +103,8 @@ void Apple_Roll_Level4::addBowl()
     mix = StirredMix(bowlBack, washSpot,
                      {"AF_screen4_bowl_ani1.png", "AF_screen4_bowl_ani2.png", "AF_screen4_bowl_ani3.png",
                       "AF_screen4_bowl_ani4.png"});
+    mix.ingredients = {bowlMilk};
+    mix.ingredients.insert(mix.ingredients.end(), bowlEggs.begin(), bowlEggs.end());
     dippedRoll = bowlBack->addSprite("AF_screen4_plate_breadroll.png", dipSpot);
     dippedRoll->setVisible(false);
     rollCoating = dippedRoll->addSprite("AF_screen4_egg_breadroll.png");
@@ -130,11 +129,15 @@ void Apple_Roll_Level4::enterStage()
         for (int index = 0; index < eggCount; ++index)
             plateEggs[index]->run(moveTo(0.7, at(eggPlatePoints[index])));
         return trayPlate->run(moveTo(0.7, at(plateSpot)), arm());
-    case Stage::Stir:
-        expectStirring();
+    case Stage::Stir: {
+        // Let go, the wash stays as far mixed as it is, and the next stir goes on from there.
+        Drag stir = spoon.drag(*this, at(spoonRest), bob(at(233, 688)));
+        stir.dropHint = bob(at(overBowl));
+        expect(std::move(stir));
         dropZone->setPosition(at(212, 528));
         trayPlate->run(moveTo(0.5, at(plateAway)));
-        return spoon->run(wait(0.5), moveTo(0.7, at(spoonOnTable)), moveTo(0.5, at(spoonRest)), arm());
+        return spoon.sprite->run(wait(0.5), moveTo(0.7, at(spoonOnTable)), moveTo(0.5, at(spoonRest)), arm());
+    }
     case Stage::Rolls:
         expectPlateRolls();
         for (int index = 0; index < rollCount; ++index)
@@ -185,42 +188,11 @@ void Apple_Roll_Level4::crackEgg(int index)
         place(bowlEggPoints[index]), isFirst ? arm() : sequence(burstOn(bowlFront), nextStage()));
 }
 
-void Apple_Roll_Level4::expectStirring()
-{
-    expect(Drag{.tool = spoon,
-                .rest = at(spoonRest),
-                .hint = bob(at(233, 688)),
-                .dropHint = bob(at(overBowl)),
-                .target = dropZone,
-                .onMove = [this] { stirring.move(*this); },
-                // The wash stays as far mixed as it is, and the next stir goes on from there.
-                .onRelease =
-                    [this] {
-                        mix.settle();
-                        spoon->setPicture("FP_screen1_mix_spoon.png");
-                        returnTool();
-                    }});
-}
-
-void Apple_Roll_Level4::thicken()
-{
-    if (mix.step() == 0) {
-        bowlMilk->setVisible(false);
-        for (Sprite* egg : bowlEggs)
-            egg->setVisible(false);
-    }
-    if (mix.thicken())
-        washIsMixed();
-}
-
 void Apple_Roll_Level4::washIsMixed()
 {
-    spoon->setPicture("FP_screen1_mix_spoon.png");
-    acceptDrop();
-    DelaySound(Cue::StopAll);
-    mix.settle();
-    spoon->run(wait(0.2), burstOn(bowlFront), wait(0.2), moveTo(0.5, at(spoonOnTable)),
-               moveTo(0.5, at(1062, 747)), nextStage());
+    spoon.putDown(*this);
+    spoon.sprite->run(wait(0.2), burstOn(bowlFront), wait(0.2), moveTo(0.5, at(spoonOnTable)),
+                      moveTo(0.5, at(1062, 747)), nextStage());
 }
 
 // Those still on the plate, the top one first, since a touch takes the first that it hits.

@@ -2,8 +2,7 @@
 // rolls in it one after another, and carry each, coated, to the serving plate.
 #pragma once
 
-#include "dishes/kitchen/StirredMix.h"
-#include "dishes/kitchen/Stirring.h"
+#include "dishes/kitchen/MixingSpoon.h"
 
 namespace game {
 
@@ -23,8 +22,6 @@ private:
     void pourMilk();
     Drag eggDrag(int index);
     void crackEgg(int index);
-    void expectStirring();
-    void thicken();
     void washIsMixed();
     void expectPlateRolls();
     Drag plateRollDrag(int index);
@@ -49,8 +46,7 @@ private:
     Sprite* trayPlate = nullptr;
     std::array<Sprite*, eggCount> plateEggs{};
     std::array<Sprite*, rollCount> plateRolls{};
-    Sprite* spoon = nullptr;
-    Stirring stirring;
+    MixingSpoon spoon;
     Sprite* servingPlate = nullptr;
     std::array<Sprite*, rollCount> coatedRolls{}; // in the order they were dipped
 };

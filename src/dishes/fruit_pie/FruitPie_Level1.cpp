@@ -20,6 +20,7 @@ constexpr Vec2 flourRest{580, 458};
 constexpr Vec2 jugRest{609, 492};
 constexpr Vec2 shakerRest{584, 475};
 constexpr Vec2 plateRest{591, 442};
+constexpr Vec2 spoonParking{1239, 693};
 constexpr Vec2 spoonRest{471, 593};
 constexpr Vec2 spoonAbove{471, 693};
 constexpr std::array<Vec2, ButterTransfer::count> butterSpots = {Vec2{284, 186}, Vec2{97, 169},
@@ -48,6 +49,10 @@ void FruitPie_Level1::addSprites()
     addBowl();
     addTools();
     dropZone = addZone(at(226, 610));
+    // Each further second of stirring brings the dough closer to a ball.
+    spoon = MixingSpoon(
+        addSprite("FP_screen1_mix_spoon.png", at(spoonParking), 4), dropZone,
+        Rect{at(347, 475), at(526, 610)}, dough, [this] { doughIsMade(); }, 1);
     logTouches(TouchPhase::Ended, "Move");
     logTouches(TouchPhase::Ended, "temploc loc", bowlBack);
 }
@@ -65,8 +70,7 @@ void FruitPie_Level1::addBowl()
     saltLayer = bowlBack->addSprite("FP_screen1_bowl_salt.png", {193, 181});
     saltLayer->setOpacity(0);
     butter = ButterTransfer(*this, bowlBack, butterSpots, at(1359, 442));
-    // At the first turn of the spoon they become one crumbly dough, and each further second of stirring
-    // brings it closer to a ball.
+    // At the first turn of the spoon they become one crumbly dough.
     dough.ingredients = {flourLayer, saltLayer};
     dough.ingredients.insert(dough.ingredients.end(), butter.bowlPats.begin(), butter.bowlPats.end());
     bowlFront = addSprite("FP_screen1_bowl_frant.png", at(bowlSpot), 5);
@@ -89,7 +93,6 @@ void FruitPie_Level1::addTools()
     waterPour->setVisible(false);
 
     saltShaker = Shaker(*this, "FP_screen1_salt", at(1352, 475), 1, "sw_salt_d1.plist", 0.9F);
-    mixSpoon = addSprite("FP_screen1_mix_spoon.png", at(1239, 693), 4);
 }
 
 void FruitPie_Level1::enterStage()
@@ -177,43 +180,17 @@ void FruitPie_Level1::tipButter()
 void FruitPie_Level1::expectStirring()
 {
     dropZone->setPosition(at(377, 500));
-    stirring = Stirring(mixSpoon, dropZone, {.sound = 1.56, .tick = 1});
-    stirring.reach = Rect{at(347, 475), at(526, 610)};
-    stirring.stirringPicture = "FP_screen1_mix_spoon1.png";
-    stirring.onStir = [this] { dough.sway(); };
-    stirring.onTick = [this] {
-        if (dough.thicken())
-            doughIsMade();
-    };
-    expect(Drag{.tool = mixSpoon,
-                .rest = at(spoonRest),
-                .hint = bob(at(441, 651)),
-                .target = dropZone,
-                .onMove = [this] { stirring.move(*this); },
-                .onRelease =
-                    [this] {
-                        stopStirring();
-                        returnTool();
-                    }});
+    expect(spoon.drag(*this, at(spoonRest), bob(at(441, 651))));
     for (Sprite* bowlPart : {bowlBack, bowlFront})
         bowlPart->run(jumpTo(1, at(384, 440), 100, 1));
-    mixSpoon->run(wait(1), moveTo(0.7, at(spoonAbove)), moveTo(0.5, at(spoonRest)), arm());
+    spoon.sprite->run(wait(1), moveTo(0.7, at(spoonAbove)), moveTo(0.5, at(spoonRest)), arm());
 }
 
 void FruitPie_Level1::doughIsMade()
 {
-    acceptDrop();
-    DelaySound(Cue::StopAll);
-    stopStirring();
-    mixSpoon->run(wait(0.2), burstOn(bowlFront), wait(0.2), moveTo(0.5, at(spoonAbove)),
-                  moveTo(0.5, at(1239, 693)), shortFlourish());
-}
-
-// The dough stops where it is, and the next stroke dips the spoon afresh.
-void FruitPie_Level1::stopStirring()
-{
-    dough.settle();
-    mixSpoon->setPicture("FP_screen1_mix_spoon.png");
+    spoon.putDown(*this);
+    spoon.sprite->run(wait(0.2), burstOn(bowlFront), wait(0.2), moveTo(0.5, at(spoonAbove)),
+                      moveTo(0.5, at(spoonParking)), shortFlourish());
 }
 
 } // namespace game

@@ -3,9 +3,8 @@
 #pragma once
 
 #include "dishes/kitchen/ButterTransfer.h"
+#include "dishes/kitchen/MixingSpoon.h"
 #include "dishes/kitchen/Shaker.h"
-#include "dishes/kitchen/StirredMix.h"
-#include "dishes/kitchen/Stirring.h"
 
 namespace game {
 
@@ -27,7 +26,6 @@ private:
     void tipButter();
     void expectStirring();
     void doughIsMade();
-    void stopStirring();
 
     Sprite* dropZone = nullptr;
     Sprite* bowlBack = nullptr;
@@ -42,8 +40,7 @@ private:
     Particles* waterPour = nullptr;
     Shaker saltShaker;
     ButterTransfer butter;
-    Sprite* mixSpoon = nullptr;
-    Stirring stirring;
+    MixingSpoon spoon;
 };
 
 } // namespace game

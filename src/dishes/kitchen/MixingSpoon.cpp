@@ -3,8 +3,8 @@
 namespace game {
 
 MixingSpoon::MixingSpoon(Sprite* spoon, Node* pot, Rect reach, StirredMix& mix,
-                         std::function<void()> whenMixed)
-    : sprite(spoon), stirring(spoon, pot, {.sound = 1.56, .tick = 1.5}), pot(pot), mix(&mix),
+                         std::function<void()> whenMixed, double tick)
+    : sprite(spoon), stirring(spoon, pot, {.sound = 1.56, .tick = tick}), pot(pot), mix(&mix),
       cleanPicture(spoon->pictureName()), whenMixed(std::move(whenMixed))
 {
     stirring.reach = reach;

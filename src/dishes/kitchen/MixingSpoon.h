@@ -1,7 +1,8 @@
 // The wooden spoon that stirs a mix round its bowl or pot. Held, it follows the finger within its reach
 // and stirs while it is on the pot: the stirring sound at most once in 1.56 s, the mix a tick thicker
-// at most once in 1.5 s. It shows wet from its first stir; let go, it is clean again, the mix lies
-// still, and it goes back to rest. The screen owns the spoon, the pot and the mix.
+// at most once a tick, 1.5 s unless the screen gives another. It shows wet from its first stir; let go,
+// it is clean again, the mix lies still, and it goes back to rest. The screen owns the spoon, the pot
+// and the mix.
 #pragma once
 
 #include "dishes/kitchen/StirredMix.h"
@@ -14,7 +15,8 @@ class MixingSpoon
 public:
     MixingSpoon() = default;
     // `whenMixed` runs once the mix shows its last picture.
-    MixingSpoon(Sprite* spoon, Node* pot, Rect reach, StirredMix& mix, std::function<void()> whenMixed);
+    MixingSpoon(Sprite* spoon, Node* pot, Rect reach, StirredMix& mix, std::function<void()> whenMixed,
+                double tick = 1.5);
 
     // What the stage expects. The spoon must stay where it is from now on.
     Drag drag(StepScreen& screen, Vec2 rest, Hint hint);
