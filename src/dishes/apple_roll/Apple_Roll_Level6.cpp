@@ -1,5 +1,7 @@
 #include "dishes/apple_roll/Apple_Roll_Level6.h"
 
+#include "dishes/kitchen/Condiments.h"
+
 #include <utility>
 
 namespace game {
@@ -81,8 +83,7 @@ void Apple_Roll_Level6::addSprites()
 
     dropZone = addZone(onTable(dropSpot), "detectSpr_img.png");
     addPlate();
-    cinnamonShaker = Shaker(*this, "FP_screen5_cinnamon", onScreen(shakersAway), 0.9F, "pepper.plist", 0.7F);
-    cinnamonShaker.powder->setPicture("FP_screen5_cinnamon_dot.png");
+    cinnamonShaker = addCinnamonShaker(*this, onScreen(shakersAway));
     sugarShaker = Shaker(*this, "AP_screen6_sugar", onScreen(shakersAway), 0.9F, "sw_salt_d1.plist", 0.7F);
 
     // The menu is drawn over the panel.

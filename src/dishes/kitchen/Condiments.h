@@ -1,4 +1,4 @@
-// The lemon juice and the cinnamon, which the apple roll's pan and the pie's filling both take.
+// The lemon juice and the cinnamon, which the apple roll's pan and topping and the pie's filling take.
 #pragma once
 
 #include "dishes/kitchen/Shaker.h"
