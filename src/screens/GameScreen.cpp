@@ -83,15 +83,17 @@ void GameScreen::showMoreGames()
 
 void GameScreen::applyStoredSound(Button* soundButton)
 {
-    if (!settings().getBool(soundKey)) {
-        audio().pauseMusic();
-        audio().setEffectsVolume(0);
-        soundButton->setPicture("BT_Mute.png");
-    } else if (!audio().isMusicPlaying()) {
-        audio().playMusic(musicFile);
-        audio().setEffectsVolume(1);
-        soundButton->setPicture("BT_Sound.png");
-    }
+    if (!settings().getBool(soundKey))
+        showSoundState(soundButton, false);
+    else if (!audio().isMusicPlaying())
+        showSoundState(soundButton, true);
+}
+
+void GameScreen::showSoundState(Button* soundButton, bool on)
+{
+    on ? continueMusic() : audio().pauseMusic();
+    audio().setEffectsVolume(on ? 1 : 0);
+    soundButton->setPicture(on ? "BT_Sound.png" : "BT_Mute.png");
 }
 
 void GameScreen::switchMusic(Button* soundButton)

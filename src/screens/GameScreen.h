@@ -50,6 +50,8 @@ protected:
 
     // The stored sound switch, as a screen starts: music that plays already goes on undisturbed.
     void applyStoredSound(Button* soundButton);
+    // Switches music and effects alike, and the button shows which.
+    void showSoundState(Button* soundButton, bool on);
     // The sound button of the screens round the dishes. Muting pauses the music alone, so effects
     // stay audible until the next screen starts.
     void switchMusic(Button* soundButton);

@@ -1,7 +1,6 @@
 // The frame round a step: its set-up, HUD and endings. ToolProtocol.cpp has the rest of the class.
 #include "dishes/step/StepScreen.h"
 
-#include "app/GameApplication.h"
 #include "engine/storage/Settings.h"
 
 namespace game {
@@ -23,7 +22,7 @@ void StepScreen::init()
     addKitchen();
     addMenuItem();
     addSprites();
-    SoundChecking();
+    applyStoredSound(soundButton);
     TouchStatus(setup.startsWithInput);
     run(wait(setup.firstStageDelay), nextStage());
 }
@@ -65,27 +64,12 @@ Sprite* StepScreen::addZone(Vec2 position, const std::string& pictureName, Vec2 
     return zone;
 }
 
-void StepScreen::SoundChecking()
-{
-    if (!settings().getBool(soundKey))
-        showSoundState(false);
-    else if (!audio().isMusicPlaying())
-        showSoundState(true);
-}
-
-void StepScreen::showSoundState(bool on)
-{
-    on ? continueMusic() : audio().pauseMusic();
-    audio().setEffectsVolume(on ? 1 : 0);
-    soundButton->setPicture(on ? "BT_Sound.png" : "BT_Mute.png");
-}
-
 void StepScreen::onSound()
 {
     soundButton->run(pulse(0.9));
     playClick();
     const bool on = !settings().getBool(soundKey);
-    showSoundState(on);
+    showSoundState(soundButton, on);
     settings().setBool(soundKey, on);
 }
 

@@ -151,8 +151,6 @@ private:
     void init() final;
     void addKitchen();
     void addMenuItem();
-    void SoundChecking();
-    void showSoundState(bool on);
     void onSound() final;
     void onHome() final;
     void onKeyReleased() final;
