@@ -1,5 +1,6 @@
 #include "dishes/apple_roll/Apple_Roll_Level3.h"
 
+#include "dishes/kitchen/FromPlate.h"
 #include "engine/core/Random.h"
 
 namespace game {
@@ -136,14 +137,9 @@ void Apple_Roll_Level3::enterStage()
     }
 }
 
-// Of slices that overlap, a touch takes the one on top.
 void Apple_Roll_Level3::expectPlateSlices()
 {
-    std::vector<Gesture> drags;
-    for (int index = sliceCount - 1; index >= 0; --index)
-        if (plateSlices[index]->isVisible())
-            drags.emplace_back(plateSliceDrag(index));
-    expectOneOf(std::move(drags));
+    expectOneOf(topFirst(plateSlices, [this](int index) { return plateSliceDrag(index); }));
 }
 
 // The slice stays in the plate while the finger carries it, and a probe under the finger finds the board.

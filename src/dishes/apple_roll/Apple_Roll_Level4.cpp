@@ -195,14 +195,9 @@ void Apple_Roll_Level4::washIsMixed()
                       moveTo(0.5, at(1062, 747)), nextStage());
 }
 
-// Those still on the plate, the top one first, since a touch takes the first that it hits.
 void Apple_Roll_Level4::expectPlateRolls()
 {
-    std::vector<Gesture> drags;
-    for (int index = rollCount - 1; index >= 0; --index)
-        if (plateRolls[index]->isVisible())
-            drags.emplace_back(plateRollDrag(index));
-    expectOneOf(std::move(drags));
+    expectOneOf(topFirst(plateRolls, [this](int index) { return plateRollDrag(index); }));
 }
 
 Drag Apple_Roll_Level4::plateRollDrag(int index)

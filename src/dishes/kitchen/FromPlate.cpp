@@ -17,4 +17,13 @@ Drag fromPlate(StepScreen& screen, Drag drag, int heldZ)
     return drag;
 }
 
+std::vector<Gesture> topFirst(std::span<Sprite* const> items, const std::function<Drag(int index)>& drag)
+{
+    std::vector<Gesture> drags;
+    for (int index = static_cast<int>(items.size()) - 1; index >= 0; --index)
+        if (items[index]->isVisible())
+            drags.emplace_back(drag(index));
+    return drags;
+}
+
 } // namespace game

@@ -3,10 +3,16 @@
 
 #include "dishes/step/StepScreen.h"
 
+#include <span>
+
 namespace game {
 
 // The drag of one of them. While it is held it is lifted over the others at `heldZ`; let go away from
 // its target, it glides back to its place among them and the stage is armed again.
 Drag fromPlate(StepScreen& screen, Drag drag, int heldZ);
+
+// The drags of those of `items` still shown, the top one first, since a touch takes the first that it
+// hits. Of items that overlap, the later lies on top.
+std::vector<Gesture> topFirst(std::span<Sprite* const> items, const std::function<Drag(int index)>& drag);
 
 } // namespace game
