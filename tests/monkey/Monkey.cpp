@@ -94,6 +94,11 @@ Vec2 Monkey::anyThing()
 
 Vec2 Monkey::spare(Vec2 point) const
 {
+    // The panel grows in from nothing, so its button cannot be told by where it shows: any touch closes it.
+    if (game::state.AlertIndexEx == game::AlertExit && game::state.indexScene == game::OnSplash) {
+        const Sprite* close = game.find("BT_Exit_Close.png");
+        return close ? spotOf(*close) : Vec2{visibleSize().x / 2, 1};
+    }
     for (const Sprite* sprite : game.visibleSprites())
         if (sprite->pictureName() == "BT_Exit_No_now.png" && boxOf(*sprite).contains(point))
             return {visibleSize().x / 2, 1};

@@ -70,5 +70,13 @@ TEST_P(LetLoose, LeavesAScreenThatCanBeFinished)
 
 INSTANTIATE_TEST_SUITE_P(, LetLoose, ValuesIn(everyScreen()), outingName);
 
+// Streams that once found a fault, each kept with the fault it found.
+const Outing foundBefore[] = {
+    // The splash's exit alert ended the game from its confirm button while the panel was still growing.
+    {"Apple_Roll_Level5", 115, 400},
+};
+
+INSTANTIATE_TEST_SUITE_P(FoundBefore, LetLoose, ValuesIn(foundBefore), outingName);
+
 } // namespace
 } // namespace test
