@@ -1,5 +1,3 @@
-// The yardstick: a busy frame drawn straight through SDL_Renderer, on the same driver and renderer as
-// the game and waited for the same way, with none of the game's code.
 #include "bench/Measures.h"
 
 #include <SDL.h>
@@ -46,62 +44,82 @@ SDL_Texture* gradient(SDL_Renderer* renderer, int width, int height)
     return texture;
 }
 
-void bareLoop(benchmark::State& state)
+} // namespace
+
+BareLoop::BareLoop()
 {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(SDL_GetError());
-    SDL_Window* window = SDL_CreateWindow("bare", 0, 0, 768, 1024, SDL_WINDOW_OPENGL);
-    SDL_Renderer* renderer =
-        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer, &info);
-    state.SetLabel(info.name);
-
-    SDL_Texture* background = gradient(renderer, 768, 1024);
-    SDL_Texture* table = gradient(renderer, 768, 420);
-    SDL_Texture* turning = ball(renderer, 64, 230, 120, 60);
-    SDL_Texture* glowing = ball(renderer, 32, 255, 220, 120);
+    window = SDL_CreateWindow("bare", 0, 0, 768, 1024, SDL_WINDOW_OPENGL);
+    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    background = gradient(renderer, 768, 1024);
+    table = gradient(renderer, 768, 420);
+    turning = ball(renderer, 64, 230, 120, 60);
+    glowing = ball(renderer, 32, 255, 220, 120);
     SDL_SetTextureBlendMode(background, SDL_BLENDMODE_NONE);
     SDL_SetTextureBlendMode(turning, SDL_BLENDMODE_BLEND);
     SDL_SetTextureBlendMode(glowing, SDL_BLENDMODE_ADD);
+}
 
-    int frame = 0;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        ++frame;
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
-        SDL_RenderCopy(renderer, background, nullptr, nullptr);
-        const SDL_Rect tableBox{0, 604, 768, 420};
-        SDL_RenderCopy(renderer, table, nullptr, &tableBox);
-        for (int i = 0; i < 120; ++i) {
-            const SDL_FRect box{static_cast<float>(i % 12 * 62 + 10), static_cast<float>(i / 12 * 95 + 20),
-                                64, 64};
-            SDL_RenderCopyExF(renderer, turning, nullptr, &box, (frame + i * 7) % 360, nullptr,
-                              SDL_FLIP_NONE);
-        }
-        for (int i = 0; i < 300; ++i) {
-            const SDL_FRect box{static_cast<float>((i * 37 + frame) % 740),
-                                static_cast<float>((i * 53) % 990), 32, 32};
-            SDL_RenderCopyF(renderer, glowing, nullptr, &box);
-        }
-        // As the game's headless present does, so that the frame is drawn and not only queued.
-        const SDL_Rect corner{0, 0, 1, 1};
-        Uint32 pixel = 0;
-        SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ABGR8888, &pixel, 4);
-        SDL_RenderPresent(renderer);
-        benchmark::DoNotOptimize(pixel);
-    }
-    bareLoopMilliseconds = millisecondsSince(start) / static_cast<double>(state.iterations());
-    bareLoopMegabytes = residentMegabytes();
-    state.counters["rss_mb"] = bareLoopMegabytes;
-
+BareLoop::~BareLoop()
+{
     for (SDL_Texture* texture : {background, table, turning, glowing})
         SDL_DestroyTexture(texture);
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+std::string BareLoop::name() const
+{
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer, &info);
+    return info.name;
+}
+
+void BareLoop::frame()
+{
+    ++count;
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, background, nullptr, nullptr);
+    const SDL_Rect tableBox{0, 604, 768, 420};
+    SDL_RenderCopy(renderer, table, nullptr, &tableBox);
+    for (int i = 0; i < 120; ++i) {
+        const SDL_FRect box{static_cast<float>(i % 12 * 62 + 10), static_cast<float>(i / 12 * 95 + 20), 64,
+                            64};
+        SDL_RenderCopyExF(renderer, turning, nullptr, &box, (count + i * 7) % 360, nullptr, SDL_FLIP_NONE);
+    }
+    for (int i = 0; i < 300; ++i) {
+        const SDL_FRect box{static_cast<float>((i * 37 + count) % 740), static_cast<float>((i * 53) % 990),
+                            32, 32};
+        SDL_RenderCopyF(renderer, glowing, nullptr, &box);
+    }
+    // As the game's headless present does, so that the frame is drawn and not only queued.
+    const SDL_Rect corner{0, 0, 1, 1};
+    Uint32 pixel = 0;
+    SDL_RenderReadPixels(renderer, &corner, SDL_PIXELFORMAT_ABGR8888, &pixel, 4);
+    SDL_RenderPresent(renderer);
+}
+
+double BareLoop::time()
+{
+    const auto start = std::chrono::steady_clock::now();
+    frame();
+    return millisecondsSince(start);
+}
+
+namespace {
+
+void bareLoop(benchmark::State& state)
+{
+    BareLoop loop;
+    state.SetLabel(loop.name());
+    for (auto _ : state)
+        loop.frame();
+    bareLoopMegabytes = residentMegabytes();
+    state.counters["rss_mb"] = bareLoopMegabytes;
 }
 
 } // namespace

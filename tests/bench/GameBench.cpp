@@ -109,17 +109,27 @@ double timeDraw(Driver& game)
     return millisecondsSince(start);
 }
 
+template <std::size_t count>
+double median(std::array<double, count>& values)
+{
+    std::ranges::nth_element(values, values.begin() + count / 2);
+    return values[count / 2];
+}
+
 // Plays the screen through, drawing every frame. A frame that draws nearly as slowly as the slowest
-// so far is drawn nine times more, and the median of the ten stands for it.
+// so far is drawn nine times more, and the median of the ten stands for it. The bare loop is timed ten
+// times right after, since the load of a shared machine changes from one minute to the next.
 void screenFrames(benchmark::State& state, const std::string& name)
 {
     for (auto _ : state) {
         Driver game({});
+        BareLoop bare;
         openScreen(game, name);
         struct
         {
             double draw = 0;
             double update = 0;
+            double bare = 0;
             double at = 0;
             std::pair<int, double> shown;
         } busiest;
@@ -133,9 +143,13 @@ void screenFrames(benchmark::State& state, const std::string& name)
             if (draws[0] > 0.9 * busiest.draw) {
                 for (auto& draw : std::span(draws).subspan(1))
                     draw = timeDraw(game);
-                std::ranges::nth_element(draws, draws.begin() + 5);
-                if (draws[5] + update > busiest.draw + busiest.update)
-                    busiest = {draws[5], update, game.now(), coverage(game)};
+                // Its first frame after the game's pays for the change of context, and is not counted.
+                bare.frame();
+                std::array<double, 10> bares{};
+                for (auto& each : bares)
+                    each = bare.time();
+                if (const double draw = median(draws); draw + update > busiest.draw + busiest.update)
+                    busiest = {draw, update, median(bares), game.now(), coverage(game)};
             }
             drawSum += draws[0];
             updateSum += update;
@@ -149,11 +163,11 @@ void screenFrames(benchmark::State& state, const std::string& name)
         state.SetIterationTime(seconds(busiest.draw + busiest.update));
         state.counters["draw_ms"] = busiest.draw;
         state.counters["update_ms"] = busiest.update;
+        state.counters["bare_ms"] = busiest.bare;
+        state.counters["x_bare"] = (busiest.draw + busiest.update) / busiest.bare;
         state.counters["at_s"] = busiest.at;
         state.counters["sprites"] = busiest.shown.first;
         state.counters["screens_covered"] = busiest.shown.second;
-        if (bareLoopMilliseconds > 0)
-            state.counters["x_bare"] = (busiest.draw + busiest.update) / bareLoopMilliseconds;
         state.counters["mean_draw_ms"] = drawSum / std::max(frames, 1);
         state.counters["mean_update_ms"] = updateSum / std::max(frames, 1);
         state.counters["most_update_ms"] = updateMost;
