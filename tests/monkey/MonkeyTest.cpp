@@ -74,6 +74,9 @@ INSTANTIATE_TEST_SUITE_P(, LetLoose, ValuesIn(everyScreen()), outingName);
 const Outing foundBefore[] = {
     // The splash's exit alert ended the game from its confirm button while the panel was still growing.
     {"Apple_Roll_Level5", 115, 400},
+    // The strip of sprinkles was left scrolled, or with an item at its clipped end, on the pie's last screen.
+    {"FruitPie_Level7_1", 120, 400},
+    {"FruitPie_Level7_1", 138, 400},
 };
 
 INSTANTIATE_TEST_SUITE_P(FoundBefore, LetLoose, ValuesIn(foundBefore), outingName);

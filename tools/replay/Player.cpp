@@ -5,6 +5,8 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/PageView.h"
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -124,21 +126,46 @@ bool chooseCutter(Driver& game)
 
 // Puts the second item of each category on the pie, which needs no video, and eats the pie once it is
 // served.
+// A name made of the prefix, a number and ".png", such as "FP_candy7.png" but not "FP_candy_thumb7.png".
+bool isNumbered(std::string_view name, std::string_view prefix)
+{
+    if (!name.starts_with(prefix) || !name.ends_with(".png"))
+        return false;
+    const std::string_view number = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+    return !number.empty() && std::ranges::all_of(number, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Uses each category once, with an even item, which needs no video, of those the strip shows.
 bool decoratePie(Driver& game)
 {
     if (phaseOf(dynamic_cast<const StepScreen&>(currentScreen())) == DishPhase::Eating)
         return tapPicture(game, "FP_screen9_pie_plate.png");
     constexpr std::string_view categories[][3] = {
-        {"BT_Candy.png", "FP_candy_thumb2.png", "FP_candy2.png"},
-        {"BT_Sprinkle.png", "FP_sprinkles_thumb2.png", "FP_sprinkles2.png"},
-        {"BT_Fruit.png", "decoration_fruit_thumb2.png", "decoration_fruit_2.png"},
+        {"BT_Candy.png", "FP_candy_thumb", "FP_candy"},
+        {"BT_Sprinkle.png", "FP_sprinkles_thumb", "FP_sprinkles"},
+        {"BT_Fruit.png", "decoration_fruit_thumb", "decoration_fruit_"},
     };
+    const auto shown = game.visibleSprites();
     for (const auto& [button, thumbnail, onPie] : categories) {
-        if (game.find(onPie))
+        if (std::ranges::any_of(
+                shown, [&](const Sprite* sprite) { return isNumbered(sprite->pictureName(), onPie); }))
             continue;
-        if (!game.find(thumbnail))
+        // Of the strip's items, the one nearest its middle: those at its ends may be clipped.
+        const Sprite* strip = game.find("selection_grid_1.png");
+        const Sprite* free = nullptr;
+        for (const Sprite* sprite : shown) {
+            const std::string& name = sprite->pictureName();
+            if (!strip || !isNumbered(name, thumbnail) || (name[name.size() - 5] - '0') % 2 != 0)
+                continue;
+            const auto away = [&](const Sprite* item) {
+                return std::abs(spotOf(*item).x - spotOf(*strip).x);
+            };
+            if (!free || away(sprite) < away(free))
+                free = sprite;
+        }
+        if (!free)
             return tapPicture(game, button);
-        tapPicture(game, thumbnail);
+        game.tap(spotOf(*free));
         // The middle of the pie is one of the places for sweets.
         return onPie.starts_with("decoration") || tapPicture(game, "FP_screen6_bake_pie.png");
     }
