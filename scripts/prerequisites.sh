@@ -6,7 +6,7 @@ prerequisites=(
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     libcurl4-openssl-dev nlohmann-json3-dev libpugixml-dev
     openjdk-17-jdk-headless
-    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev xvfb xdotool
+    libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev openssl xvfb xdotool
     python3 librsvg2-bin festival festvox-us-slt-hts sox libsox-fmt-mp3 lame
     fluidsynth timgm6mb-soundfont fonts-quicksand fonts-dseg imagemagick
 )

@@ -198,3 +198,39 @@ TEST_F(HttpClientTest, TransfersUnderWayWhenTheGameEndsAreDropped)
 
 } // namespace
 } // namespace test
+
+namespace test {
+namespace {
+
+// A server that nobody vouches for: its certificate is its own.
+TEST_F(HttpClientTest, AnHttpsServerWhoseCertificateNobodyVouchesForIsRefused)
+{
+    const TemporaryFolder folder;
+    const std::string key = (folder.path / "key.pem").string();
+    const std::string certificate = (folder.path / "certificate.pem").string();
+    ASSERT_EQ(std::system(("openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -keyout " +
+                           key + " -out " + certificate + " >/dev/null 2>&1")
+                              .c_str()),
+              0);
+    httplib::SSLServer secure(certificate.c_str(), key.c_str());
+    ASSERT_TRUE(secure.is_valid());
+    secure.Get("/dish", [](const httplib::Request&, httplib::Response& reply) {
+        reply.set_content("apple pie", "text/plain");
+    });
+    const int port = secure.bind_to_any_port("127.0.0.1");
+    std::thread serving([&] { secure.listen_after_bind(); });
+    while (!secure.is_running())
+        std::this_thread::sleep_for(1ms);
+
+    get(formatted("https://127.0.0.1:%d/dish", port));
+    EXPECT_TRUE(awaitReplies(1));
+    secure.stop();
+    serving.join();
+    ASSERT_EQ(replies.size(), 1U);
+    EXPECT_FALSE(replies[0].succeeded);
+    EXPECT_THAT(replies[0].error, AnyOf(HasSubstr("certificate"), HasSubstr("SSL")));
+    EXPECT_TRUE(replies[0].body.empty());
+}
+
+} // namespace
+} // namespace test
