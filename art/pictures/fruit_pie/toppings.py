@@ -7,7 +7,7 @@ from kit import *
 from pictures.fruit_pie.pieces import fruit_piece
 from pictures.screens.sweets import WHIPPED, blueberry, cherry, cream_swirl, mint_sprig, strawberry
 
-CHOCOLATE_CREAM = "#a8673f"
+CHOCOLATE_CREAM = "#9c5a33"
 BASE = 65, 10
 
 
@@ -67,9 +67,20 @@ def strawberry_cream():
 
 
 def chocolate_cream():
-    chips = [form(drop(x, y, 4.5), darker(CHOCOLATE, 0.2), line=1.4)
-             for x, y in ((40, 50), (88, 56), (56, 30), (80, 34), (62, 64))]
-    yield cream(CHOCOLATE_CREAM), chips, place(cherry(-16), 64, 78, scale=0.55)
+    """A piped rosette of glossy chocolate: ridged tiers, not a coil, and a rolled wafer."""
+    tiers = (65, 32, 50, 22, 16), (65, 54, 37, 17, 13), (65, 73, 23, 12, 10)
+    for x, y, rx, ry, count in tiers:
+        ridges = [stroke(curve(polar(x, y + ry * 0.5, a, rx * 0.25, ry * 0.3),
+                               polar(x, y, a, rx * 0.7, ry * 0.75), polar(x, y - 2, a, rx, ry)),
+                         darker(CHOCOLATE_CREAM, 0.2), 2.2, 0.8)
+                  for a in range(190, 360, 180 // count * 2)]
+        shine = gloss(x - rx * 0.38, y + ry * 0.3, rx * 0.3, ry * 0.2, -12, 0.55)
+        yield form(scallop(x, y, rx, ry, count, ry * 0.2), CHOCOLATE_CREAM, ridges, shine,
+                   edge=darker(CHOCOLATE, 0.3), line=2, shade=6, shine=0.9)
+    wafer = form(rect(76, 70, 9, 38, 4).turned(-18), CRUST,
+                 stroke(line((79, 74), (90, 104)), darker(CRUST, 0.2), 1.5, 0.7), light="column")
+    yield wafer, place(cherry(-16), 56, 80, scale=0.55)
+    yield glint(52, 62, 2.4), glint(44, 40, 2.6)
 
 
 def mixed_berries():
