@@ -29,13 +29,14 @@ def swings(roll, top, lows):
 
 
 def zigzag(roll, top, colour):
+    """Piped back and forth across a roll: a round, glossy bead of syrup, not a flat line."""
     course = curve(*swings(roll, top, (-42, -28, -48, -22) if roll is TOP else (-44, -50, -24, -10)))
-    body = ribbon(course, 7.5)
-    yield cast_shadow(body, 1.5, -2.5, 1.2, 0.4)
-    yield outline(body, ink(colour), 1.2)
-    yield fill(body, darker(colour, 0.12))
-    yield stroke(course.moved(-0.6, 0.6), lighter(colour, 0.06), 4.5)
-    yield stroke(course.moved(-1.2, 1), WHITE, 1.7, 0.7, dash=(13, 19))
+    body = ribbon(course, 10)
+    ridge = stroke(course.moved(-1.6, 1.6), lighter(colour, 0.35), 3.2, 0.75)
+    yield cast_shadow(body, 1.5, -3, 1.5, 0.45)
+    yield form(body, colour, ridge, light="roll", edge=ink(colour), line=1.3, shade=3, shine=0)
+    yield stroke(course.moved(-1.8, 2), WHITE, 1.6, 0.85, dash=(9, 15))
+    yield (glint(x - 2, y + 2, 2, 0.9) for x, y in course.points[6::14])
 
 
 def glaze(roll, top, colour):
