@@ -16,10 +16,18 @@ def _on_wall(angle, down):
 
 
 def _puddle():
-    shape = blob(X, FOOT - 6, 188, 66, seed=6, wobble=0.025, lobes=17)
-    lights = (streak(arc(X, FOOT - 6, 178, 61, a, a + 15), 3, 0.6) for a in (208, 252, 312))
-    under = glow(X + 8, FOOT - 6, 210, 80, SAUCE)
-    return form(shape, "#f7a62c", under, lights, line=2, shade=4, shine=0)
+    """A pool of caramel: deep amber where it runs thick under the pudding, bright at its rim."""
+    shape = blob(X, FOOT - 6, 188, 66, seed=6, wobble=0.04, lobes=17)
+    paint = radial(darker(SAUCE, 0.28), (0.55, SAUCE), (0.85, "#f5a42e"), "#ffc45a",
+                   centre=(0.5, 0.6), radius=0.62)
+    rim = stroke(shape.grown(-5).moved(0, 2), "#ffd98a", 3, 0.55)
+    lights = [streak(arc(X, FOOT - 8, 172, 56, a, a + 18), 4, 0.8) for a in (200, 246, 300)]
+    lights += [gloss(X - 120, FOOT - 30, 26, 7, -12, 0.6), gloss(X + 130, FOOT - 34, 18, 5, 10, 0.45)]
+    yield fill(shape.moved(2, -4), darker(SAUCE, 0.5), 0.3)
+    yield form(shape, SAUCE, rim, lights, paint=paint, edge=darker(SAUCE, 0.3), line=2, shade=4, shine=0)
+    for x, y, r in (X - 176, FOOT - 44, 7), (X + 186, FOOT - 40, 5):
+        yield form(ellipse(x, y, r * 1.6, r), SAUCE, glint(x - r * 0.5, y + r * 0.3, r * 0.35),
+                   edge=darker(SAUCE, 0.3), line=1.4, shade=2, shine=0)
 
 
 def _wall():
