@@ -108,6 +108,15 @@ void GameTest::chooseDish(int page)
     ASSERT_TRUE(game->waitUntil([this] { return game->screen() != "LevelSelect"; }));
 }
 
+double GameTest::carry(Vec2 from, Vec2 to)
+{
+    game->down(from);
+    mark();
+    game->move(to);
+    game->lift();
+    return waitForInput();
+}
+
 std::vector<std::string> GameTest::playUntil(const std::string& screen, bool clumsy)
 {
     std::vector<std::string> played;
@@ -144,6 +153,15 @@ Sounds GameTest::heard() const
         if (event.topic == Topic::Sound)
             sounds.push_back({event.time - markTime, praises.contains(event.text) ? praise : event.text});
     return sounds;
+}
+
+std::vector<double> GameTest::timesOf(const Sounds& sounds, const std::string& sound)
+{
+    std::vector<double> times;
+    for (const Heard& each : sounds)
+        if (each.sound == sound)
+            times.push_back(each.time);
+    return times;
 }
 
 std::vector<std::string> GameTest::reported(Topic topic) const

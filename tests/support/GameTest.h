@@ -66,6 +66,9 @@ protected:
     void tapOn(const std::string& pictureName);
     // From the splash screen through the selection to a dish's first screen: 1 pie, 2 pudding, 3 roll.
     void chooseDish(int page);
+    // Takes what lies there and brings it to the target at once: the mark is the moment of the drop.
+    // Returns how long it is until the next touch counts.
+    double carry(Vec2 from, Vec2 to);
     // Lets the player play until that screen runs, and returns the screens on the way.
     std::vector<std::string> playUntil(const std::string& screen, bool clumsy = true);
 
@@ -77,6 +80,8 @@ protected:
     void mark();
     double sinceMark() const { return game->now() - markTime; }
     Sounds heard() const;
+    // When each of these was heard.
+    static std::vector<double> timesOf(const Sounds& sounds, const std::string& sound);
     std::vector<std::string> reported(Topic topic) const;
     // Without the banner's ten requests a second.
     std::vector<std::string> hostRequests() const;

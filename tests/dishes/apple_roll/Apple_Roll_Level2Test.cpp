@@ -57,15 +57,6 @@ protected:
             count += countShown(formatted("AF_screen2_apple_pices_%d_2", picture));
         return count;
     }
-
-    static std::vector<double> timesOf(const Sounds& sounds, const std::string& sound)
-    {
-        std::vector<double> times;
-        for (const Heard& each : sounds)
-            if (each.sound == sound)
-                times.push_back(each.time);
-        return times;
-    }
 };
 
 TEST_P(CookThePieces, TheStoveHeatsThePanUntilThePiecesAreCooked)

@@ -15,17 +15,6 @@ protected:
     Vec2 dippedRoll() const { return at(216, 522); }
     Vec2 servingZone() const { return at(570, 632); }
 
-    // Takes what lies there and brings it to the target at once: the mark is the moment of the drop.
-    // Returns how long it is until the next touch counts.
-    double carry(Vec2 from, Vec2 to)
-    {
-        game->down(from);
-        mark();
-        game->move(to);
-        game->lift();
-        return waitForInput();
-    }
-
     // Takes it, and lets go away from its target: the mark is the moment it is let go.
     double miss(Vec2 from)
     {
@@ -44,15 +33,6 @@ protected:
         game->slide(at(280, 600), 0.1);
         game->circle(at(280, 600), {30, 20}, seconds);
         game->lift();
-    }
-
-    static std::vector<double> timesOf(const Sounds& sounds, const std::string& sound)
-    {
-        std::vector<double> times;
-        for (const Heard& each : sounds)
-            if (each.sound == sound)
-                times.push_back(each.time);
-        return times;
     }
 
     void dipAndServe(Vec2 plateRoll)

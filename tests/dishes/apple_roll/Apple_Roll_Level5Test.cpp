@@ -42,16 +42,6 @@ protected:
         return waitForInput();
     }
 
-    // Takes what lies there and brings it to the target at once: the mark is the moment it gets there.
-    double carry(Vec2 from, Vec2 to)
-    {
-        game->down(from);
-        mark();
-        game->move(to);
-        game->lift();
-        return waitForInput();
-    }
-
     // Takes it, and lets go away from its target: the mark is the moment it is let go.
     double miss(Vec2 from)
     {

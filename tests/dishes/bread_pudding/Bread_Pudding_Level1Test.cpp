@@ -14,17 +14,6 @@ protected:
     Vec2 butterZone() const { return at(206, 698); }
     Vec2 spoon() const { return at(471, 593); }
 
-    // Takes what lies there and brings it to the target at once: the mark is the moment of the drop.
-    // Returns how long it is until the next touch counts.
-    double carry(Vec2 from, Vec2 to)
-    {
-        game->down(from);
-        mark();
-        game->move(to);
-        game->lift();
-        return waitForInput();
-    }
-
     // Stirs in the bowl for a while, and lets go.
     void stir(double seconds)
     {
@@ -33,15 +22,6 @@ protected:
         game->slide(at(450, 560), 0.1);
         game->circle(at(450, 560), {60, 35}, seconds);
         game->lift();
-    }
-
-    static std::vector<double> timesOf(const Sounds& sounds, const std::string& sound)
-    {
-        std::vector<double> times;
-        for (const Heard& each : sounds)
-            if (each.sound == sound)
-                times.push_back(each.time);
-        return times;
     }
 };
 

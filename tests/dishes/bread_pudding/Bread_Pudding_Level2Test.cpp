@@ -39,15 +39,6 @@ protected:
         game->circle(at(300, 660), {60, 30}, seconds);
         game->lift();
     }
-
-    static std::vector<double> timesOf(const Sounds& sounds, const std::string& sound)
-    {
-        std::vector<double> times;
-        for (const Heard& each : sounds)
-            if (each.sound == sound)
-                times.push_back(each.time);
-        return times;
-    }
 };
 
 TEST_P(CookTheCustard, TheCustardIsCookedWithVanillaAndTheBreadLeadsOn)

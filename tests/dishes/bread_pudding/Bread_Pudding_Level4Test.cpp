@@ -13,17 +13,6 @@ protected:
     Vec2 spoon() const { return at(350, 715); }
     Vec2 knob() const { return at(267, 343); }
 
-    // Takes what lies there and brings it to the target at once: the mark is the moment of the drop.
-    // Returns how long it is until the next touch counts.
-    double carry(Vec2 from, Vec2 to)
-    {
-        game->down(from);
-        mark();
-        game->move(to);
-        game->lift();
-        return waitForInput();
-    }
-
     double tap(Vec2 point)
     {
         mark();

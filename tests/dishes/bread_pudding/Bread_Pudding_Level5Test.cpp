@@ -15,17 +15,6 @@ protected:
     Vec2 ladleOverMould() const { return mould() + at(175, 65); }
     Vec2 raisinBowl() const { return at(185, 590); }
 
-    // Takes what lies there and brings it to the target at once: the mark is the moment of the drop.
-    // Returns how long it is until the next touch counts.
-    double carry(Vec2 from, Vec2 to)
-    {
-        game->down(from);
-        mark();
-        game->move(to);
-        game->lift();
-        return waitForInput();
-    }
-
     // The spoon is armed when the hand shows it.
     void waitForSpoon()
     {
