@@ -2,6 +2,7 @@
 
 #include "app/BuildSettings.h"
 #include "engine/scene/Scenes.h"
+#include "engine/storage/Files.h"
 #include "screens/GameScreen.h"
 
 #include <set>
@@ -135,6 +136,24 @@ int GameTest::countShown(const std::string& prefix) const
     return static_cast<int>(std::ranges::count_if(game->visibleSprites(), [&](const Sprite* sprite) {
         return sprite->pictureName().starts_with(prefix);
     }));
+}
+
+Image GameTest::savedPicture() const
+{
+    return Image::decode(readFile(data.path / game::dishPictureFile)).value_or(Image{});
+}
+
+Color GameTest::around(const Image& image, Vec2 point)
+{
+    int sums[4] = {};
+    for (int dx = -2; dx <= 2; ++dx)
+        for (int dy = -2; dy <= 2; ++dy) {
+            const Color pixel = image.at(point + Vec2{static_cast<float>(dx), static_cast<float>(dy)});
+            for (int channel = 0; const int value : {pixel.r, pixel.g, pixel.b, pixel.a})
+                sums[channel++] += value;
+        }
+    const auto mean = [&](int channel) { return static_cast<std::uint8_t>(sums[channel] / 25); };
+    return {mean(0), mean(1), mean(2), mean(3)};
 }
 
 void GameTest::mark()

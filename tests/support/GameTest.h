@@ -76,6 +76,11 @@ protected:
     // How many sprites on show have a picture whose name starts so.
     int countShown(const std::string& prefix) const;
 
+    // The dish picture as the game last saved it; empty when there is none.
+    Image savedPicture() const;
+    // The mean colour of the 5 by 5 pixels round a point, for pictures that have been scaled.
+    static Color around(const Image& image, Vec2 point);
+
     // What follows tells of what happened since the last mark, and counts time from it.
     void mark();
     double sinceMark() const { return game->now() - markTime; }

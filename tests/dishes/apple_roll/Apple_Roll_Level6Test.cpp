@@ -68,25 +68,6 @@ protected:
         game->wait(2);
     }
 
-    Image savedPicture() const
-    {
-        return Image::decode(readFile(data.path / game::dishPictureFile)).value_or(Image{});
-    }
-
-    // The mean colour of the 5 by 5 pixels round a point, for pictures that have been scaled.
-    static Color around(const Image& image, Vec2 point)
-    {
-        int sums[4] = {};
-        for (int dx = -2; dx <= 2; ++dx)
-            for (int dy = -2; dy <= 2; ++dy) {
-                const Color pixel = image.at(point + Vec2{static_cast<float>(dx), static_cast<float>(dy)});
-                for (int channel = 0; const int value : {pixel.r, pixel.g, pixel.b, pixel.a})
-                    sums[channel++] += value;
-            }
-        const auto mean = [&](int channel) { return static_cast<std::uint8_t>(sums[channel] / 25); };
-        return {mean(0), mean(1), mean(2), mean(3)};
-    }
-
     static Image drawn(std::initializer_list<const Node*> nodes)
     {
         const auto canvas = share(create<RenderTexture>(visibleSize()));

@@ -78,10 +78,6 @@ protected:
 
     bool nextShows() const { return shows("BT_Level_Next.png"); }
 
-    Image savedPicture() const
-    {
-        return Image::decode(readFile(data.path / game::dishPictureFile)).value_or(Image{});
-    }
     static Image drawn(std::initializer_list<const Node*> nodes)
     {
         const auto canvas = share(create<RenderTexture>(visibleSize()));
