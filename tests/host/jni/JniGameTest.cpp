@@ -3,9 +3,6 @@
 #include "app/GameApplication.h"
 #include "host/jni/JniHost.h"
 
-#include <dlfcn.h>
-#include <link.h>
-
 #include <cstdlib>
 
 namespace test {
@@ -17,21 +14,6 @@ std::filesystem::path makeTemporaryFolder()
     if (!mkdtemp(name.data()))
         throw std::runtime_error("cannot make a temporary folder");
     return name;
-}
-
-// SDL unloads the GL driver with the window, and LeakSanitizer would then take what the driver still
-// holds for leaks of ours. Pinning every library loaded so far keeps the driver mapped.
-void pinLoadedLibraries()
-{
-#ifdef __SANITIZE_ADDRESS__
-    dl_iterate_phdr(
-        [](dl_phdr_info* library, std::size_t, void*) {
-            if (library->dlpi_name && *library->dlpi_name)
-                dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
-            return 0;
-        },
-        nullptr);
-#endif
 }
 
 } // namespace
@@ -57,7 +39,6 @@ JniGameTest::JniGameTest()
                              .headless = true,
                              .silent = true},
         std::make_unique<game::GameApplication>(std::make_unique<game::JniHost>(jvm())));
-    pinLoadedLibraries();
     frame();
     takeCalls();
     events.clear();
