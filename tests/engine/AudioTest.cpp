@@ -7,6 +7,10 @@
 #include "engine/storage/Files.h"
 
 #include <cstdlib>
+#include <fcntl.h>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
 
 namespace test {
 namespace {
@@ -178,6 +182,30 @@ TEST_F(AudioTest, WithNoSoundDeviceTheGameRunsSilent)
     EXPECT_THAT(heard, ElementsAre("ding.wav", "tune.wav"));
     EXPECT_TRUE(missing.empty());
     step();
+}
+
+// ALSA, finding no card, has its say in the game's log and not on the terminal.
+TEST_F(AudioTest, AlsaWithNoCardSpeaksOnlyThroughTheLog)
+{
+    setenv("ALSA_CARD", "no-such-card", 1);
+    const std::filesystem::path caught = data.path / "stderr.txt";
+    std::fflush(stderr);
+    const int terminal = dup(STDERR_FILENO);
+    const int file = open(caught.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(file, 0);
+    dup2(file, STDERR_FILENO);
+    close(file);
+    startHearing("alsa");
+    std::fflush(stderr);
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+    unsetenv("ALSA_CARD");
+
+    std::stringstream written;
+    written << std::ifstream(caught).rdbuf();
+    EXPECT_THAT(written.str(), Not(HasSubstr("ALSA")));
+    EXPECT_THAT(logged, Contains(HasSubstr("ALSA")));
+    EXPECT_THAT(logged, Contains(HasSubstr("No sound device")));
 }
 
 } // namespace

@@ -5,7 +5,14 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdarg>
+#include <cstdio>
 #include <map>
+#include <thread>
+
+#ifdef __linux__
+#include <dlfcn.h>
+#endif
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -16,6 +23,40 @@ bool hasContent(const fs::path& file)
     std::error_code error;
     return fs::file_size(file, error) > 0 && !error;
 }
+
+#ifdef __linux__
+// ALSA writes its complaints (no card, no default device) straight to stderr. Sent to the log
+// instead, they show with the rest of it and nowhere else. The log is the main thread's; what ALSA
+// says on the mixer's thread (an underrun) is dropped.
+std::thread::id alsaLogThread;
+
+void alsaToLog(const char* file, int line, const char* /*function*/, int /*error*/, const char* format, ...)
+{
+    if (std::this_thread::get_id() != alsaLogThread)
+        return;
+    char text[512];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    logLine("ALSA %s:%d: %s", file, line, text);
+}
+
+void routeAlsaMessagesToLog()
+{
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    // Kept open: SDL opens the same library next and finds the handler set.
+    void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_GLOBAL);
+    if (!alsa)
+        return;
+    alsaLogThread = std::this_thread::get_id();
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(alsaToLog);
+}
+#else
+void routeAlsaMessagesToLog() {}
+#endif
 
 class MixerDevice final : public SoundDevice
 {
@@ -86,6 +127,7 @@ std::unique_ptr<SoundDevice> nullDevice()
 
 std::unique_ptr<SoundDevice> openSoundDevice()
 {
+    routeAlsaMessagesToLog();
     // No format change is allowed: the assets are at this rate, and SDL converts the mix instead.
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (hasDriver && Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0)
