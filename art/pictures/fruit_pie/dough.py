@@ -111,11 +111,11 @@ def dusted_table():
 
 
 def pin_marks(x, y, rx, ry):
-    """Soft ridges where the pin has pressed."""
-    for dy in (-0.4, 0.05, 0.5):
-        ridge = line((x - rx * 0.85, y + ry * dy), (x + rx * 0.85, y + ry * dy + 6))
-        yield stroke(ridge, darker(DOUGH_COLOUR, 0.12), 12, 0.3)
-        yield stroke(ridge.moved(-2, 6), WHITE, 6, 0.35)
+    """Soft ridges where the pin has pressed, bowed a little as the sheet domes."""
+    for dy in (-0.45, 0.02, 0.48):
+        ridge = curve((x - rx * 0.8, y + ry * dy - 4), (x, y + ry * dy + 6), (x + rx * 0.8, y + ry * dy))
+        yield stroke(ridge, darker(DOUGH_COLOUR, 0.14), 14, 0.22)
+        yield stroke(ridge.moved(-2, 7), WHITE, 5, 0.28)
 
 
 @picture("FP_screen2_dough_ani{1..8}", 480, 480)

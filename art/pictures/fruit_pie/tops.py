@@ -45,14 +45,32 @@ def cutter(number):
     yield place(drawing, 198, 204, scale=CUTTER_SIZE, about=(198, 204))
 
 
-def rolled_dough(shape, seed):
-    """Thin, floury pastry seen from above."""
+def rolled_dough(shape, seed, rim=4):
+    """Thin, floury pastry seen from above: its soft edge catches the light at the upper left and
+    rounds away into shade at the lower right, with drifts of flour and a few air bubbles."""
     colour, edge = PASTRY[RAW], darker(PASTRY[RAW], 0.36)
-    flour = [glow(x, y, 90, 64, WHITE, 0.26) for x, y in scatter(shape, 14, seed, gap=70)]
-    grains = specks(shape, 260, [WHITE, WHITE, darker(colour, 0.14)], 1.3, seed, 0.7)
-    yield cast_shadow(shape, 2, -6, 2)
+    chance = seeded(seed)
+    paint = radial(lighter(colour, 0.45), (0.45, lighter(colour, 0.1)), darker(colour, 0.1),
+                   centre=(0.3, 0.75), radius=0.95)
+    warm = [glow(x, y, 110, 80, "#efc17e", 0.22) for x, y in scatter(shape, 3, seed + 3, gap=140)]
+    flour = []
+    for x, y in scatter(shape.grown(-20), 5, seed, gap=110):
+        drift = ellipse(x, y, chance.uniform(40, 70), chance.uniform(26, 42))
+        flour += [glow(x, y, drift.width * 0.6, drift.height * 0.6, WHITE, 0.35),
+                  specks(drift, 40, [WHITE, "#fffaf0"], 1.5, seed + round(x), 0.9)]
+    bubbles = []
+    for x, y in scatter(shape.grown(-30), 9, seed + 7, gap=60):
+        r = chance.uniform(3, 6)
+        bubbles += [fill(ellipse(x + 1, y - 1.5, r, r * 0.7), darker(colour, 0.16), 0.55),
+                    fill(ellipse(x - 0.8, y + 0.8, r * 0.6, r * 0.4), WHITE, 0.7)]
+    grains = specks(shape, 320, [WHITE, WHITE, WHITE, darker(colour, 0.16)], 1.3, seed, 0.8)
+    lit_rim = blur(2.5, stroke(shape.moved(rim, -rim), WHITE, rim * 2.4, 0.75))
+    shaded_rim = blur(3, stroke(shape.moved(-rim, rim), darker(colour, 0.3), rim * 2.6, 0.7))
+    yield cast_shadow(shape, 3, -7, 3, 0.34)
     yield outline(shape.moved(0, -3), edge, 2)
-    yield form(shape, colour, flour, grains, light="flat", edge=edge, line=2, shade=5)
+    yield fill(shape.moved(0, -3), darker(colour, 0.22))
+    yield form(shape, colour, warm, flour, bubbles, grains, shaded_rim, lit_rim, paint=paint,
+               edge=edge, line=2, shade=0, shine=0)
 
 
 @picture("FP_screen7_mold_dough", 560, 520, cut=False)
@@ -66,7 +84,7 @@ def sheet(cut):
 @picture("FP_screen7_mold_{1..8}_1", 400, 400)
 def cut_round(number):
     top = pierced(_round(0, 0), holes(number)).scaled(CUTTER_SIZE, about=ORIGIN)
-    yield rolled_dough(top.moved(198, 204), seed=2)
+    yield rolled_dough(top.moved(198, 204), seed=2, rim=2.5)
 
 
 def _on_pie(shape):
