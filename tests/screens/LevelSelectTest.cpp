@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "app/BuildSettings.h"
+#include "engine/effects/Particles.h"
 #include "engine/storage/Settings.h"
 #include "screens/GameScreen.h"
 
@@ -55,29 +56,53 @@ TEST_P(DishSelection, ArrowsTurnThePagesAndTheTitleFollowsOnTheNextTick)
     EXPECT_EQ(arrow("BT_Scroll_next.png")->opacity(), 100);
 }
 
-TEST_P(DishSelection, TheAppleRollSaysItsNameSparklesAndOpensItsFirstStep)
+// The apple roll's name is the longest, so its first step waits a little longer.
+TEST_P(DishSelection, EachDishSaysItsNameSparklesAndOpensItsFirstStep)
 {
-    state.Fruit_Number = {0, 4, 5, 6};
-    state.Total_Roll = 2;
-    open("LevelSelect");
-    EXPECT_EQ(state.Fruit_Number, (std::array<int, 4>{0, 0, 0, 0}));
-    EXPECT_EQ(state.Total_Roll, 0);
+    struct Dish
+    {
+        int page;
+        const char* voice;
+        double wait;
+        const char* firstStep;
+    };
+    const Dish dishes[] = {
+        {1, "fruit_pie.mp3", 1.0, "FruitPie_Level1"},
+        {2, "bred_pudding.mp3", 1.0, "Bread_Pudding_Level1"},
+        {3, "apple_french roll.mp3", 1.22, "Apple_Roll_Level1"},
+    };
+    for (const Dish& dish : dishes) {
+        SCOPED_TRACE(dish.firstStep);
+        state.Fruit_Number = {0, 4, 5, 6};
+        state.Total_Roll = 2;
+        open("LevelSelect");
+        EXPECT_EQ(state.Fruit_Number, (std::array<int, 4>{0, 0, 0, 0}));
+        EXPECT_EQ(state.Total_Roll, 0);
 
-    for (int turn = 0; turn < 2; ++turn) {
-        tapOn("BT_Scroll_next.png");
-        game->wait(1.1);
+        for (int turn = 1; turn < dish.page; ++turn) {
+            tapOn("BT_Scroll_next.png");
+            game->wait(1.1);
+        }
+        mark();
+        game->tap(onScreen(384, 540));
+        game->tap(onScreen(384, 540));
+        game->back();
+        EXPECT_EQ(heard(),
+                  (Sounds{{0, "button.mp3"}, {0, dish.voice}, {0, "particle.mp3"}, {0.05, "button.mp3"}}))
+            << "a second tap does nothing, and the back key only clicks";
+        EXPECT_EQ(state.loadingScreenTag, dish.page);
+
+        // The burst hangs from the button and is drawn above everything else.
+        const Sprite* button = game->find(formatted("BT_level_%d.png", dish.page));
+        ASSERT_TRUE(button);
+        EXPECT_TRUE(std::ranges::any_of(button->children(), [](const auto& child) {
+            const auto* burst = dynamic_cast<const Particles*>(child.get());
+            return burst && burst->definitionName() == "success.plist" && burst->globalZ() == 1;
+        }));
+
+        EXPECT_TRUE(game->waitUntil([&] { return game->screen() == dish.firstStep; }));
+        EXPECT_NEAR(sinceMark(), dish.wait, 0.05);
     }
-    mark();
-    game->tap(onScreen(384, 540));
-    game->tap(onScreen(384, 540));
-    game->back();
-    EXPECT_EQ(
-        heard(),
-        (Sounds{{0, "button.mp3"}, {0, "apple_french roll.mp3"}, {0, "particle.mp3"}, {0.05, "button.mp3"}}))
-        << "a second tap does nothing, and the back key only clicks";
-    EXPECT_EQ(state.loadingScreenTag, 3);
-    EXPECT_TRUE(game->waitUntil([this] { return game->screen() == "Apple_Roll_Level1"; }));
-    EXPECT_NEAR(sinceMark(), 1.22, 0.05);
 }
 
 TEST_P(DishSelection, TheFourthPageOpensTheOtherGameAndKeepsItsTouch)
