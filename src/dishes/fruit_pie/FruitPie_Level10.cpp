@@ -147,13 +147,27 @@ void FruitPie_Level10::addCategory(Category category)
     added.button->setTag(static_cast<int>(category));
     added.button->run(moveTo(1, onScreen(categorySpot(index, categoryX))));
 
-    for (int item = 1; item <= layout.itemCount; ++item) {
-        Button* button =
+    for (int item = 1; item <= layout.itemCount; ++item)
+        added.items.push_back(
             decorationStrip.add(formatted(layout.thumbnail, item), item, layout.firstTag + item,
-                                [this, category](Button* chosen) { itemChange(category, chosen); });
-        added.items.push_back(button);
-        if (item % 2 == 1)
-            videoLocks.lock(button, layout.firstVideoKey + item / 2, layout.lockSpot);
+                                [this, category](Button* chosen) { itemChange(category, chosen); }));
+    if (category == Category::Candy)
+        lockItems(category);
+}
+
+// The odd items open after a video each. The sweets get their badges with the screen; the others when
+// their category is first opened, and those badges show until the next look for rewards, which takes off
+// the ones whose videos were watched in an earlier run and gives input back for each.
+void FruitPie_Level10::lockItems(Category category)
+{
+    const CategoryLayout& layout = layoutOf(category);
+    Decorations& locked = decorations(category);
+    locked.isOpened = true;
+    for (int item = 1; item <= layout.itemCount; item += 2) {
+        Button* badge =
+            locked.locks.lock(locked.items[item - 1], layout.firstVideoKey + item / 2, layout.lockSpot);
+        if (category != Category::Candy)
+            badge->setVisible(true);
     }
 }
 
@@ -179,8 +193,9 @@ void FruitPie_Level10::checkSchedule()
 {
     StepScreen::checkSchedule();
     eating.revealCamera();
-    if (videoLocks.takeOffWatched())
-        TouchStatus(true);
+    for (Decorations& each : categories)
+        if (each.locks.takeOffWatched())
+            TouchStatus(true);
 }
 
 void FruitPie_Level10::btnAction(Category category)
@@ -192,6 +207,8 @@ void FruitPie_Level10::btnAction(Category category)
         decorationPanel->run(moveTo(1, onScreen(panelIn)), inputOn());
     }
     currentCategory = category;
+    if (!decorations(category).isOpened)
+        lockItems(category);
     const Decorations& shown = decorations(category);
     decorationStrip.showOnly(shown.items, shown.stripWidth);
 }
@@ -201,9 +218,9 @@ void FruitPie_Level10::btnAction(Category category)
 void FruitPie_Level10::itemChange(Category category, Button* item)
 {
     playClick();
-    if (videoLocks.asksForVideo(*item))
-        return;
     Decorations& chosen = decorations(category);
+    if (chosen.locks.asksForVideo(*item))
+        return;
     chosen.chosen = item->tag() - layoutOf(category).firstTag;
     if (category != Category::Fruit) {
         ArrowMove(bob(piePlate->position() + Vec2{0, itemHintLift * scaleFactorY}, 0));

@@ -31,13 +31,16 @@ private:
         Button* button = nullptr;
         std::vector<Button*> items;
         float stripWidth = 0;
-        int chosen = 0; // the item number, from 1
+        VideoLocks locks;
+        bool isOpened = false; // the sweets count as opened from the start
+        int chosen = 0;        // the item number, from 1
         bool isUsed = false;
     };
 
     void addSprites() override;
     void addSelectionPanel();
     void addCategory(Category category);
+    void lockItems(Category category);
     void addPie();
     void checkSchedule() override;
     void touchBegan() override;
@@ -56,7 +59,6 @@ private:
 
     Sprite* decorationPanel = nullptr;
     ThumbnailStrip decorationStrip;
-    VideoLocks videoLocks;
     std::array<Decorations, 3> categories{};
     Category currentCategory = Category::None;
     int categoriesUsed = 0;

@@ -16,12 +16,13 @@ bool isWatched(int key)
 
 } // namespace
 
-void VideoLocks::lock(Button* item, int key, Vec2 position, const std::string& badge)
+Button* VideoLocks::lock(Button* item, int key, Vec2 position, const std::string& badge)
 {
     Button* sign = item->addChild(create<Button>(badge, [] {}), position, 10);
     sign->setEnabled(false);
     sign->setVisible(!isWatched(key));
     locks.push_back({item, key, sign});
+    return sign;
 }
 
 bool VideoLocks::asksForVideo(const Node& item)

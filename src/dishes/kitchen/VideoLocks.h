@@ -15,8 +15,8 @@ using namespace engine;
 class VideoLocks
 {
 public:
-    // Puts a badge on the item, unless the video for its key has been watched already.
-    void lock(Button* item, int key, Vec2 position, const std::string& badge = "video_btn.png");
+    // Puts a badge on the item, shown unless the video for its key has been watched already.
+    Button* lock(Button* item, int key, Vec2 position, const std::string& badge = "video_btn.png");
 
     // When the item is still locked, asks the host for its video and returns true; the item's tag goes
     // to the log.

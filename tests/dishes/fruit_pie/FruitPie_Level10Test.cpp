@@ -4,6 +4,7 @@
 #include "app/Host.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/storage/Files.h"
+#include "engine/storage/Settings.h"
 #include "screens/GameScreen.h"
 
 #include <ranges>
@@ -202,6 +203,31 @@ TEST_P(DecorateThePie, AVideoUnlockAbove35OutlivesALaunchAnd35DoesNot)
     waitForInput();
     EXPECT_EQ(lockedIn(Category::Candy), candyLocks) << "key 35 is locked again";
     EXPECT_EQ(lockedIn(Category::Sprinkle), sprinkleLocks - 1) << "key 40 stays open";
+}
+
+// A category's badges come with its first opening, and the next look for rewards takes off those that an
+// earlier run unlocked. Doing so gives input back, here while the panel is still sliding in.
+TEST_P(DecorateThePie, AnUnlockFromAnEarlierRunGivesInputBackWhileThePanelSlidesIn)
+{
+    for (const bool watchedBefore : {false, true}) {
+        settings().setBool(game::videoUnlockKey(40), watchedBefore);
+        open("FruitPie_Level10");
+        waitForInput();
+        mark();
+        tapOn("BT_Sprinkle.png");
+        const float margin = 80 * currentScreen().scaleFactorMin;
+        ASSERT_TRUE(game->waitUntil(
+            [&] {
+                const Sprite* thumb = game->find(formatted(namesOf(Category::Sprinkle).thumbnail, 2));
+                return thumb && spotOf(*thumb).y < visibleSize().y - margin;
+            },
+            1));
+        ASSERT_LT(sinceMark(), 0.9) << "the panel is still on its way";
+        mark();
+        tapThumbnail(Category::Sprinkle, 2);
+        const Sounds heardAtOnce = watchedBefore ? Sounds{{0.02, "button.mp3"}} : Sounds{};
+        EXPECT_EQ(heard(), heardAtOnce) << (watchedBefore ? "key 40 was true before" : "no key was");
+    }
 }
 
 TEST_P(DecorateThePie, ThePictureHoldsTheDecoratedPieWithoutBitesAndTheCameraLeads)
