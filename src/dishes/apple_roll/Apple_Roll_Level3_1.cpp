@@ -134,7 +134,6 @@ void Apple_Roll_Level3_1::addSprites()
     spreadHintHand = addSprite("Indication_Hand.png", at(spreadHint), 10);
     spreadHintHand->setRotation(210);
     spreadHintHand->setOpacity(0);
-    spreadHintHand->run(forever(moveTo(0.7, at(520, 429)), moveTo(0.7, at(spreadHint))));
 
     logTouches(TouchPhase::Moved, "Move");
 }
@@ -171,10 +170,11 @@ void Apple_Roll_Level3_1::enterStage()
                     .onRelease =
                         [this] {
                             audio().stopEffect(rubSoundId);
-                            returnTool();
+                            lockAfterMiss();
+                            spreadKnife->run(moveTo(0.5, at(knifeRest)), pointAtKnife(), arm());
                         }});
         GeneratingRenderTexture();
-        return run(arm());
+        return run(pointAtKnife(), arm());
     case Stage::Filling:
         expect(Drag{.tool = piecePlate,
                     .rest = at(plateSpot),
@@ -182,7 +182,13 @@ void Apple_Roll_Level3_1::enterStage()
                     .dropHint = bob(at(470, 400)),
                     .target = dropZone,
                     .probe = Vec2{},
-                    .onDrop = [this] { tipPlate(); }});
+                    .onDrop = [this] { tipPlate(); },
+                    // The hand stays over the slice while the plate glides back, until it is armed again.
+                    .onRelease =
+                        [this] {
+                            hintHand->setVisible(true);
+                            returnTool();
+                        }});
         creamBowl->run(moveTo(0.5, at(leftAway)));
         return piecePlate->run(wait(0.5), moveTo(1, at(plateSpot)), arm());
     case Stage::RollUp:
@@ -234,6 +240,16 @@ void Apple_Roll_Level3_1::spread()
         creamIsSpread();
 }
 
+// The knife's own hand starts afresh beside it, each time the knife waits to be taken.
+Action Apple_Roll_Level3_1::pointAtKnife()
+{
+    return call([this] {
+        spreadHintHand->stopAllActions();
+        spreadHintHand->setPosition(at(spreadHint));
+        spreadHintHand->run(forever(moveTo(0.7, at(520, 429)), moveTo(0.7, at(spreadHint))));
+    });
+}
+
 // The brush wipes where the finger was at the move before, so the cream shows just behind the blade.
 void Apple_Roll_Level3_1::drawTextureRendering()
 {
@@ -241,12 +257,13 @@ void Apple_Roll_Level3_1::drawTextureRendering()
     spreadBrush->setPosition(touchPoint);
 }
 
-// The last of the cover goes at once. The knife is used up, so it cannot be taken again as it leaves.
+// The last of the cover goes at once. The knife is used up, so it cannot be taken again as it leaves;
+// the menu keeps answering meanwhile.
 void Apple_Roll_Level3_1::creamIsSpread()
 {
     audio().stopEffect(rubSoundId);
     spreadCover->clear(transparent);
-    acceptDrop();
+    letGo();
     onFeedBackSound();
     spreadBrush->setPosition(brushParking);
     spreadKnife->run(moveTo(0.5, at(knifeRest)), burstOn(creamedSlice), moveTo(0.5, at(rightAway)),
@@ -293,7 +310,8 @@ void Apple_Roll_Level3_1::rollUp(int tap)
     run(wait(0.2), burst, call(this, &StepScreen::armTools), inputOn());
 }
 
-// The finger takes the rolled slice, and a roll like those on the plate stands in for it.
+// The finger takes the rolled slice, and a roll like those on the plate stands in for it from the first
+// move on.
 Drag Apple_Roll_Level3_1::carryRoll()
 {
     return {.tool = breadSlice,
@@ -302,11 +320,7 @@ Drag Apple_Roll_Level3_1::carryRoll()
             .dropHint = bob(at(overPlate)),
             .target = servingPlate,
             .probe = Vec2{},
-            .onPick =
-                [this] {
-                    breadSlice->setVisible(false);
-                    carriedRoll->setPosition(touchPoint);
-                },
+            .onPick = [this] { breadSlice->setVisible(false); },
             .onMove =
                 [this] {
                     carriedRoll->setPosition(touchPoint);

@@ -27,6 +27,7 @@ private:
 
     // The spread: a still picture of the bare slice covers the creamed one, and the knife wipes it away.
     void GeneratingRenderTexture();
+    Action pointAtKnife();
     void spread();
     void drawTextureRendering();
     void creamIsSpread();

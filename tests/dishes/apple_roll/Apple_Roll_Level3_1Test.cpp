@@ -45,7 +45,8 @@ protected:
         for (float y = 600; y > 320 && !isCreamed(); y -= 30)
             stroke(y);
         game->lift();
-        waitForInput();
+        // The knife leaves and the plate of pieces comes.
+        game->wait(timeOf(praise) + 2.7 - sinceMark());
     }
 
     // Brings the plate over the slice in one move: the mark is the moment of the drop.
@@ -126,7 +127,7 @@ TEST_P(FillAndRoll, TheCreamShowsWhereTheKnifePassedAndNowhereElse)
         << "it dips, comes up creamed and is laid by the slice";
     EXPECT_EQ(heard(), (Sounds{{0, "button.mp3"}})) << "a second tap on the bowl does nothing";
     EXPECT_TRUE(shows("AF_screen3_knife.png"));
-    EXPECT_EQ(handsShown().size(), 1U) << "a hand of its own points at the knife";
+    EXPECT_THAT(handsShown(), oneHandAt(409)) << "a hand of its own points at the knife";
 
     mark();
     game->down(at(479, 325));
@@ -148,7 +149,7 @@ TEST_P(FillAndRoll, TheCreamShowsWhereTheKnifePassedAndNowhereElse)
     mark();
     game->lift();
     EXPECT_NEAR(waitForInput(), 0.5 + 0.15, 0.07) << "let go early, the knife goes back";
-    EXPECT_EQ(handsShown().size(), 1U);
+    EXPECT_THAT(handsShown(), oneHandAt(409)) << "and its hand starts again beside it";
     mark();
     game->down(at(479, 325));
     EXPECT_EQ(cover()->pixels().at(at(460, 380)), transparent) << "the cream spread so far stays";
@@ -157,13 +158,18 @@ TEST_P(FillAndRoll, TheCreamShowsWhereTheKnifePassedAndNowhereElse)
     const double creamedAt = timeOf(praise);
     ASSERT_GT(creamedAt, 0);
     game->lift();
+    EXPECT_TRUE(currentScreen().hasInput()) << "the menu still answers while the knife leaves";
     game->wait(creamedAt + 0.7 - sinceMark());
     game->tap(spotOf(*game->find("AF_screen3_knife.png")));
-    EXPECT_NEAR(waitForInput(), creamedAt + 1 + 0.5 + 1 + 0.15, 0.07);
+    // The plate of pieces can be taken once it has come, 2.5 s after the cream is spread.
+    game->wait(creamedAt + 2.45 - sinceMark());
+    game->tap(at(110, 648));
     EXPECT_NEAR(timeOf("particle.mp3"), creamedAt + 0.5, 0.02);
     EXPECT_EQ(std::ranges::count(heard(), "button.mp3", &Heard::sound), 1)
         << "the leaving knife cannot be taken again";
+    EXPECT_EQ(timeOf("tool_pick_up.mp3"), -1) << "the plate is not ready yet";
     EXPECT_FALSE(shows("AF_screen3_knife.png"));
+    game->wait(0.1);
 
     const Image creamed = game->engine().capture();
     for (const Vec2 blade : strokePath)
@@ -187,7 +193,9 @@ TEST_P(FillAndRoll, EightPiecesGoOnTheSliceAndFourTapsRollItUp)
 
     game->drag(at(110, 648), at(110, 250));
     mark();
+    EXPECT_THAT(handsShown(), oneHandAt(400)) << "the hand stays over the slice while the plate goes back";
     EXPECT_NEAR(waitForInput(), 0.5 + 0.15, 0.07) << "the plate missed the slice and glides back";
+    EXPECT_THAT(handsShown(), oneHandAt(750));
 
     tipThePlate();
     EXPECT_NEAR(waitForInput(), 4.2 + 0.15, 0.07);
@@ -217,7 +225,11 @@ TEST_P(FillAndRoll, EightPiecesGoOnTheSliceAndFourTapsRollItUp)
     EXPECT_EQ(countShown("AF_screen3_plate_bread_roll.png"), 0) << "no rolls on it yet";
 
     mark();
-    game->drag(at(450, 465), at(650, 200));
+    game->down(at(450, 465));
+    EXPECT_EQ(countShown("AF_screen3_"), 0) << "lifted, the roll shows only once the finger moves";
+    game->slide(at(650, 200));
+    EXPECT_EQ(countShown("AF_screen3_plate_bread_roll.png"), 1);
+    game->lift();
     EXPECT_TRUE(shows("AF_screen3_bread_roll_4.png")) << "let go, the roll is back on the board at once";
     EXPECT_TRUE(currentScreen().hasInput());
     EXPECT_EQ(heard(), (Sounds{{0, "tool_pick_up.mp3"}}));
