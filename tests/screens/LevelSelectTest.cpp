@@ -95,10 +95,9 @@ TEST_P(DishSelection, EachDishSaysItsNameSparklesAndOpensItsFirstStep)
         // The burst hangs from the button and is drawn above everything else.
         const Sprite* button = game->find(formatted("BT_level_%d.png", dish.page));
         ASSERT_TRUE(button);
-        EXPECT_TRUE(std::ranges::any_of(button->children(), [](const auto& child) {
-            const auto* burst = dynamic_cast<const Particles*>(child.get());
-            return burst && burst->definitionName() == "success.plist" && burst->globalZ() == 1;
-        }));
+        const Particles* burst = burstOn(*button, "success.plist");
+        ASSERT_TRUE(burst);
+        EXPECT_EQ(burst->globalZ(), 1);
 
         EXPECT_TRUE(game->waitUntil([&] { return game->screen() == dish.firstStep; }));
         EXPECT_NEAR(sinceMark(), dish.wait, 0.05);

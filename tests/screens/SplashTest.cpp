@@ -74,14 +74,19 @@ TEST_P(SplashScreen, LoadsPlaysItsIntroAndLetsPlayOpenTheDishSelection)
     EXPECT_THAT(reported(Topic::Host), Contains("hideAd"));
     EXPECT_THAT(hostRequests(), IsEmpty());
 
+    const Sprite* play = game->find("play_btn1.png");
+    ASSERT_TRUE(play);
+    EXPECT_FALSE(burstOn(*play, "successBlue.plist"));
     waitUntilReady();
     EXPECT_TRUE(shows("title1.png"));
     EXPECT_EQ(countShown("food_"), 5);
     EXPECT_FALSE(shows("loading_bg.png"));
+    EXPECT_TRUE(burstOn(*play, "successBlue.plist")) << "play sparkles once it is ready";
 
     mark();
     tapOn("play_btn1.png");
     EXPECT_EQ(heard(), (Sounds{{0, "button.mp3"}}));
+    EXPECT_TRUE(burstOn(*play, "fW_Yellow.plist"));
     EXPECT_FALSE(state.isSplash);
     EXPECT_FALSE(game->waitUntil([this] { return game->screen() != "Splash"; }, 0.95));
     EXPECT_TRUE(reaches("LevelSelect", 0.6)) << "a second after the tap, it moves in for half a second";

@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "app/BuildSettings.h"
+#include "engine/effects/Particles.h"
 #include "engine/scene/Scenes.h"
 #include "engine/storage/Files.h"
 #include "screens/GameScreen.h"
@@ -136,6 +137,15 @@ int GameTest::countShown(const std::string& prefix) const
     return static_cast<int>(std::ranges::count_if(game->visibleSprites(), [&](const Sprite* sprite) {
         return sprite->pictureName().starts_with(prefix);
     }));
+}
+
+const Particles* GameTest::burstOn(const Node& node, const std::string& definition)
+{
+    for (const auto& child : node.children())
+        if (const auto* burst = dynamic_cast<const Particles*>(child.get());
+            burst && burst->definitionName() == definition)
+            return burst;
+    return nullptr;
 }
 
 Image GameTest::savedPicture() const

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class Particles;
+
 void PrintTo(const Vec2& point, std::ostream* out);
 void PrintTo(const Color& color, std::ostream* out);
 
@@ -75,6 +77,8 @@ protected:
     bool shows(const std::string& pictureName) const { return game->find(pictureName) != nullptr; }
     // How many sprites on show have a picture whose name starts so.
     int countShown(const std::string& prefix) const;
+    // The particle system of that definition that hangs from the node, or null.
+    static const Particles* burstOn(const Node& node, const std::string& definition);
 
     // The dish picture as the game last saved it; empty when there is none.
     Image savedPicture() const;
