@@ -25,22 +25,40 @@ def _side(underside, colour, edge, line):
 
 @picture("FP_screen7_mold_{1..8}", 400, 400)
 def cutter(number):
+    """A chunky plastic cutter: raised blades round every opening, whose inner walls show at the far
+    side of each hole, a thick rim with a row of studs, and a glossy top lit from the upper left."""
     colour = CUTTER_COLOURS[number - 1]
-    openings = [hole.moved(198, 204) for hole in holes(number)]
-    edge, blades = scallop(198, 204, 190, 190, 28, 11), _joined(openings)
+    depth = 16
+    openings = [hole.moved(198, 210) for hole in holes(number)]
+    edge, blades = scallop(198, 210, 188, 188, 28, 11), _joined(openings)
     disc = pierced(edge, openings)
+    wall = darker(colour, 0.3)
+    side = [
+        fill(disc.moved(0, -depth * k / 8), mix(wall, colour, k / 16)) for k in range(8, 0, -1)
+    ]
+    top = radial(lighter(colour, 0.5), (0.45, lighter(colour, 0.12)), darker(colour, 0.08),
+                 centre=(0.3, 0.78), radius=0.9)
+    studs = [
+        (fill(circle(x + 1, y - 2, 6.5), darker(colour, 0.22), 0.8),
+         fill(circle(x, y, 6), lighter(colour, 0.3)), glint(x - 2, y + 2, 2.2, 0.85))
+        for x, y in ring(198, 210, 28, 176, start=90 + 360 / 56)
+    ]
     details = [
-        stroke(blades.moved(1.5, -2.5), darker(colour, 0.25), 15, 0.5),
-        stroke(blades, lighter(colour, 0.8), 14),
-        stroke(circle(199.5, 202, 169), darker(colour, 0.25), 7, 0.6),
-        stroke(circle(198, 204, 169), lighter(colour, 0.55), 6),
-        streak(arc(198, 204, 169, 169, 108, 156), 6, 0.95),
-        streak(arc(198, 204, 169, 169, 162, 165), 6, 0.95),
+        blur(1.5, stroke(blades.moved(1.5, -3), darker(colour, 0.3), 12, 0.55)),
+        stroke(blades, lighter(colour, 0.75), 10),
+        stroke(blades.moved(-1, 1.5), WHITE, 3, 0.6),
+        stroke(circle(199.5, 208, 162), darker(colour, 0.25), 7, 0.55),
+        stroke(circle(198, 210, 162), lighter(colour, 0.55), 5),
+        studs,
+        streak(arc(198, 210, 162, 162, 104, 160), 7, 0.9),
+        streak(arc(198, 210, 162, 162, 167, 172), 7, 0.9),
+        glow(120, 300, 70, 44, WHITE, 0.35),
     ]
     drawing = [
-        cast_shadow(disc, 4, -8, 2),
-        _side(disc.moved(1, -5), darker(colour, 0.25), ink(colour), 2.5),
-        form(disc, colour, details, line=2, shade=0, shine=0),
+        cast_shadow(disc, 5, -depth - 4, 3, 0.34),
+        outline(disc.moved(0, -depth), ink(colour), 2.5),
+        side,
+        form(disc, colour, details, paint=top, edge=ink(colour), line=2.5, shade=0, shine=0),
     ]
     yield place(drawing, 198, 204, scale=CUTTER_SIZE, about=(198, 204))
 
