@@ -7,7 +7,7 @@ POWDER = "#ffd45e"
 THIN_CUSTARD = "#fff0b8"
 VANILLA = "#a85a24"
 IN_BOWL = 160, 85, 155, 74  # the surface in the mixing bowl: x, y, rx, ry
-IN_POT = 165, 80, 160, 72
+IN_POT = 165, 73, 158, 84  # below the pot's rim, its near edge hidden behind the wall
 
 
 def _spiral(surface, start, turns, inner=0.12, outer=0.86):
@@ -105,6 +105,9 @@ def vanilla_streaks():
     yield glow(*patch, CARAMEL, 0.55)
     yield _streaks(patch, VANILLA, 11, 0.8)
     yield form(blob(180, 88, 17, 9, 1), VANILLA, line=0, shine=0.8)
+    # Where the drops land, at the far edge, and the ripples they leave.
+    yield (stroke(ellipse(196, 146, r, r * 0.3), VANILLA, 2, 0.55 - r / 60) for r in (10, 18))
+    yield form(ellipse(196, 146, 5, 2), VANILLA, line=0, shine=0)
 
 
 @picture("BP_screen2_boil_bowl_mix_ani{1..4}", 330, 160)
@@ -123,7 +126,7 @@ def thickening(stage):
 @picture("BP_screen2_bowl_ready_pudding", 330, 160)
 def soaked_bread():
     yield liquid(*IN_POT, CUSTARD)
-    for seed, spot in enumerate(scatter(ellipse(165, 84, 132, 48), 24, seed=3, gap=31)):
+    for seed, spot in enumerate(scatter(ellipse(165, 84, 132, 52), 24, seed=3, gap=31)):
         yield afloat(*spot, 50, seed, CUSTARD, sunk=0.24)
 
 
@@ -200,4 +203,5 @@ def vanilla_bottle(shadow):
 
 @picture("BP_screen2_vanila_drop", 26, 38)
 def vanilla_drop():
-    yield form(drop(13, 13, 10.5), VANILLA, shine=0.9)
+    """Low in its canvas: it ends its fall on the custard's far edge, not on the pot's rim."""
+    yield form(drop(13, 11, 9), VANILLA, shine=0.9)

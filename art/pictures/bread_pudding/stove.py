@@ -2,7 +2,8 @@
 
 from kit import *
 
-POT = Vessel(222, 200, rx=175, ry=85, depth=146, colour=TEAL, base=0.91, inside="#e3f4f3")
+# Seen well from above, so that what is dropped in from a spout falls inside its back rim.
+POT = Vessel(222, 200, rx=175, ry=97, depth=146, colour=TEAL, base=0.91, inside="#e3f4f3")
 BURNER = 227, 158  # under the pot, in the stove's canvas
 IRON = "#56607c"
 
