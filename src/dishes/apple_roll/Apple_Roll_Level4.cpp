@@ -195,9 +195,10 @@ void Apple_Roll_Level4::washIsMixed()
                       moveTo(0.5, at(1062, 747)), nextStage());
 }
 
+// A touch where two rolls overlap takes the first of them, the one beneath.
 void Apple_Roll_Level4::expectPlateRolls()
 {
-    expectOneOf(topFirst(plateRolls, [this](int index) { return plateRollDrag(index); }));
+    expectOneOf(inTurn(plateRolls, [this](int index) { return plateRollDrag(index); }));
 }
 
 Drag Apple_Roll_Level4::plateRollDrag(int index)

@@ -26,4 +26,13 @@ std::vector<Gesture> topFirst(std::span<Sprite* const> items, const std::functio
     return drags;
 }
 
+std::vector<Gesture> inTurn(std::span<Sprite* const> items, const std::function<Drag(int index)>& drag)
+{
+    std::vector<Gesture> drags;
+    for (int index = 0; index < std::ssize(items); ++index)
+        if (items[index]->isVisible())
+            drags.emplace_back(drag(index));
+    return drags;
+}
+
 } // namespace game

@@ -14,5 +14,7 @@ Drag fromPlate(StepScreen& screen, Drag drag, int heldZ);
 // The drags of those of `items` still shown, the top one first, since a touch takes the first that it
 // hits. Of items that overlap, the later lies on top.
 std::vector<Gesture> topFirst(std::span<Sprite* const> items, const std::function<Drag(int index)>& drag);
+// The same in the items' own order, so that of two that overlap the earlier is taken.
+std::vector<Gesture> inTurn(std::span<Sprite* const> items, const std::function<Drag(int index)>& drag);
 
 } // namespace game

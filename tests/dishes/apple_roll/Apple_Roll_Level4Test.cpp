@@ -35,6 +35,14 @@ protected:
         game->lift();
     }
 
+    bool plateRollAt(Vec2 point) const
+    {
+        return std::ranges::any_of(game->visibleSprites(), [point](const Sprite* sprite) {
+            return sprite->pictureName() == "AF_screen4_plate_breadroll.png" &&
+                   (spotOf(*sprite) - point).length() < 1;
+        });
+    }
+
     void dipAndServe(Vec2 plateRoll)
     {
         EXPECT_NEAR(carry(plateRoll, washZone()), 3.8, 0.07) << "the roll is turned in the wash";
@@ -95,7 +103,9 @@ TEST_P(DipTheRolls, MilkAndEggsAreStirredIntoAWashThatCoatsEachRoll)
     EXPECT_EQ(countShown("AF_screen4_plate_breadroll.png"), 3);
 
     EXPECT_NEAR(miss(at(566, 382)), 0.8, 0.07);
-    EXPECT_NEAR(carry(at(566, 382), washZone()), 3.8, 0.07);
+    EXPECT_NEAR(carry(at(600, 362), washZone()), 3.8, 0.07) << "where two rolls overlap";
+    EXPECT_FALSE(plateRollAt(at(566, 382))) << "the first of them is taken";
+    EXPECT_TRUE(plateRollAt(at(604, 342)));
     mark();
     game->tap(at(570, 310));
     game->wait(0.5);
