@@ -57,7 +57,6 @@ void FruitPie_Level2::addSprites()
     rolledDough->setVisible(false);
     rollingPin = RollingPin(*this, onScreen(380, 1529), 0, 0.5, 2.5);
 
-    logTouches(TouchPhase::Moved, "Move");
     logTouches(TouchPhase::Ended, "Move");
     logTouches(TouchPhase::Ended, "temploc loc", flourSpoon);
 }

@@ -34,11 +34,12 @@ protected:
             game->slide(dough() + onScreen(0, leg % 2 ? 30 : -30), std::min(0.2, seconds - leg * 0.2));
     }
 
-    int strokes() const
+    int logged(std::string_view opening) const
     {
         return static_cast<int>(std::ranges::count_if(
-            reported(Topic::Log), [](const std::string& line) { return line.starts_with("count is"); }));
+            reported(Topic::Log), [opening](const std::string& line) { return line.starts_with(opening); }));
     }
+    int strokes() const { return logged("count is"); }
 
     bool ripples() const
     {
@@ -67,10 +68,13 @@ TEST_P(RollOutTheDough, EveryThirdStrokeFlattensTheDoughAndTheTwentyFirstFinishe
 {
     waitForInput();
     game->down(pin());
+    mark();
     game->slide(onScreen(700, 960), 0.5);
     EXPECT_EQ(strokes(), 0) << "beside the dough the pin only moves";
+    EXPECT_EQ(logged("Move: "), 0) << "the finger is logged where it lifts, not on its way";
     EXPECT_TRUE(shows("Indication_Hand.png")) << "the hand waits over the dough";
     game->lift();
+    EXPECT_EQ(logged("temploc loc: "), 1);
     waitForInput();
 
     roll(0);
