@@ -2,10 +2,13 @@
 
 from kit import *
 
-FLESH = "#ffedab"
-FLESH_SHADE = "#f7cf78"
-FLESH_EDGE = "#c9963c"
-CUT_FACE = "#fffbe2"
+# Apple flesh is near white with a green-gold cast; any yellower and the slices read as banana.
+FLESH = "#fff5d8"
+FLESH_SHADE = "#efdc9c"
+FLESH_EDGE = "#b99a4e"
+CUT_FACE = "#fffef6"
+CORE = "#e6dc9a"
+PIP = "#6e3a1c"
 
 AXIS = 140
 APPLE = symmetric(

@@ -3,7 +3,7 @@
 from kit import *
 
 # Side, top and outline at each stage of cooking.
-RAW = "#ffeaa6", "#fffbe2", "#c9963c"
+RAW = "#fbefc8", "#fffef4", "#b99a4e"
 HALF_COOKED = "#fbcb62", "#ffe9a3", "#b9782a"
 CARAMELISED = "#eb9c35", "#ffcb66", "#94501c"
 

@@ -1,7 +1,7 @@
 """Half an apple on the board: cut into three slices, laid across, and diced."""
 
 from kit import *
-from pictures.apple_roll.apple import CUT_FACE, FLESH, FLESH_EDGE, FLESH_SHADE
+from pictures.apple_roll.apple import CORE, CUT_FACE, FLESH, FLESH_EDGE, FLESH_SHADE, PIP
 from pictures.apple_roll.apple import cut_face, cut_piece, flesh, peeler_marks, stalk
 from pictures.apple_roll.apple_cubes import apple_cube
 
@@ -50,10 +50,29 @@ DICING_CUTS = (280, 210, 155, 100, 0)
 
 def lying_slices():
     """The top faces of three slices, the farthest first: a round back, and a hollow for the core."""
-    for y, reach in ((196, 100), (126, 108), (56, 100)):
+    for y, reach in zip(SLICE_ROWS, (100, 108, 100)):
         half = path(f"M0 60 C{reach * 0.6} 60 {reach} 40 {reach} 4 Q{reach} -6 {reach - 12} -4")
         hollow = path("M36 4 C20 5 18 13 0 13")
         yield symmetric(Shape(half.points + hollow.points), 0).moved(152, y)
+
+
+SLICE_ROWS = (196, 126, 56)
+
+
+def pip(x, y, turn):
+    seed = form(drop(0, 0, 5.5).scaled(0.8, 1.1, about=(0, 0)), PIP, line=1.2, shine=0.9)
+    return place(seed, x, y, turn)
+
+
+def cores():
+    """The core's heart-shaped line round each hollow, and the pips of the slice cut through it."""
+    for row, y in enumerate(SLICE_ROWS):
+        arch = curve((110, y + 2), (118, y + 26), (138, y + 38), (152, y + 34))
+        arch = Shape(arch.points + arch.mirrored(152).points[::-1])
+        yield fill(arch, CORE, 0.55)
+        yield stroke(arch, darker(CORE, 0.2), 2.2, 0.8)
+        if row == 1:
+            yield pip(142, y + 17, 24), pip(162, y + 17, -24)  # tips towards the core's heart
 
 
 def slab(top):
@@ -62,9 +81,10 @@ def slab(top):
     for depth in range(2, THICKNESS + 1, 3):
         block += top.moved(0, -depth)
     juice = specks(top, round(top.width / 9), WHITE, 1.4, seed=round(top.left), opacity=0.9)
+    face = linear(CUT_FACE, FLESH)
     yield outline(block, FLESH_EDGE, 3)
     yield fill(block, linear(FLESH, FLESH_SHADE, start=(0, 1), end=(0.2, 0.2)))
-    yield form(top, FLESH, juice, paint=linear(CUT_FACE, FLESH), light="flat", line=0, shade=0)
+    yield form(top, FLESH, cores(), juice, paint=face, light="flat", line=0, shade=0)
 
 
 def slabs(tops):
