@@ -10,20 +10,32 @@ GLASS_BOWL = Vessel(145, 146, rx=139, ry=46, depth=134, colour=GLASS, rim=6)
 
 @picture("FP_screen5_bowl", 600, 660)
 def big_bowl():
+    """A deep bowl seen from above: a rolled, dotted lip, and a wall that falls from the rim's shadow
+    at the upper left to a lit curve at the lower right, down to a round floor."""
     x, y = BOWL_CENTRE
-    rim, inside, floor = circle(x, y, 285), circle(x, y, 252), circle(x + 3, y - 4, 176)
-    wall = linear(darker(GLAZE, 0.2), GLAZE, lighter(GLAZE, 0.6), start=(0.2, 1), end=(0.75, 0.1))
+    rim, inside, floor = circle(x, y, 285), circle(x, y, 250), circle(x + 6, y - 10, 168)
     yield ground_shadow(x + 2, y - 32, 298, 308, 0.9)
     yield form(rim + circle(x, y - 22, 272), darker(TEAL, 0.15), edge=ink(TEAL), shade=0, shine=0)
-    yield form(rim, TEAL, light="flat", line=1.5, shade=0, shine=0)
-    yield (fill(circle(*dot, 6.5), CREAM) for dot in ring(x, y, 36, 269))
-    yield streak(arc(x, y, 280, 280, 100, 165), 4, 0.7)
-    yield outline(inside, darker(TEAL, 0.25), 2.5), fill(inside, wall)
-    hollow = radial(lighter(GLAZE), (0.7, GLAZE), darker(GLAZE, 0.08), centre=(0.55, 0.42))
+    lip = radial(lighter(TEAL, 0.3), (0.8, TEAL), (0.93, lighter(TEAL, 0.12)), (1, darker(TEAL, 0.1)),
+                 centre=(0.42, 0.58), radius=0.55)
+    yield form(rim, TEAL, paint=lip, line=1.5, shade=0, shine=0)
+    yield clip(rim - inside, blur(4, stroke(circle(x + 5, y - 6, 268), darker(TEAL, 0.22), 10, 0.6)))
+    yield (fill(circle(*dot, 6.5), CREAM) for dot in ring(x, y, 36, 268))
+    yield (glint(dx - 2, dy + 2, 2, 0.8) for dx, dy in ring(x, y, 36, 268))
+    yield streak(arc(x, y, 279, 279, 100, 165), 5, 0.75)
+    wall = radial(lighter(GLAZE, 0.55), (0.55, lighter(GLAZE, 0.2)), (0.85, GLAZE),
+                  (1, darker(GLAZE, 0.14)), centre=(0.56, 0.42), radius=0.62)
+    yield outline(inside, darker(TEAL, 0.3), 3), fill(inside, wall)
+    yield clip(inside, blur(18, stroke(inside.moved(34, -38), darker(GLAZE, 0.42), 72, 0.85)))
+    yield clip(inside, blur(10, stroke(inside.moved(-16, 18), WHITE, 26, 0.5)))
+    hollow = radial(lighter(GLAZE, 0.7), (0.65, lighter(GLAZE, 0.35)), lighter(GLAZE, 0.1),
+                    centre=(0.58, 0.4))
+    yield blur(8, stroke(floor, darker(GLAZE, 0.22), 16, 0.6))
     yield fill(floor, hollow)
-    yield stroke(floor, darker(GLAZE, 0.14), 2.5, 0.6)
-    yield stroke(circle(x, y, 236), WHITE, 4, 0.6)
-    yield streak(arc(x, y, 212, 212, 292, 336), 14, 0.95), glint(*polar(x, y, 344, 212), 7)
+    yield stroke(floor.moved(2, -3), WHITE, 3, 0.5)
+    yield stroke(circle(x, y, 240), WHITE, 4, 0.55)
+    yield streak(arc(x, y, 214, 214, 290, 338), 15, 0.9), glint(*polar(x, y, 346, 214), 7)
+    yield streak(arc(x, y, 226, 226, 120, 150), 6, 0.35)
 
 
 @picture("FP_screen5_bowl_back", 372, 372)

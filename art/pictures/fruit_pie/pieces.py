@@ -103,21 +103,28 @@ def damp_coat(shape, seed):
 
 
 def glaze(shape, seed):
-    yield fill(shape, linear(alpha(GOLD, 0.05), alpha(SYRUP, 0.3)))
+    """Sugar and juice melted to a syrup that runs into the dips and shines."""
+    yield fill(shape, linear(alpha(GOLD, 0.12), alpha(SYRUP, 0.38)))
+    yield blur(1.5, stroke(shape.moved(1, -1.5), SYRUP, 4, 0.45))
     yield specks(shape, 9, CINNAMON, 0.8, seed + 5, 0.7)
-    yield gloss(*shape.at(0.33, 0.68), 9, 3.6, -30, 0.9)
-    yield glint(*shape.at(0.68, 0.4), 1.8)
+    yield gloss(*shape.at(0.32, 0.7), 11, 4.4, -30, 1)
+    yield streak(curve(shape.at(0.72, 0.3), shape.at(0.8, 0.45), shape.at(0.8, 0.6)), 1.8, 0.7)
+    yield glint(*shape.at(0.66, 0.36), 2.2), glint(*shape.at(0.24, 0.56), 1.2, 0.8)
 
 
 def fruit_piece(number, kind, stage=FRESH):
     """Piece 1 or 2 of fruit 1 to 8, about (0, 0) and some 54 across."""
     shape, drawing = _PIECES[number][kind - 1]()
     coat = {FLOURED: flour_coat, HALF_MIXED: damp_coat, GLAZED: glaze}.get(stage)
-    syrup = stage == GLAZED and fade(0.45, outline(shape.moved(0, -0.6), SYRUP, 3.4))
+    syrup = stage == GLAZED and [fade(0.6, outline(shape.moved(0, -1), SYRUP, 3.6)),
+                                 fade(0.5, outline(shape.moved(-0.6, 0.6), "#ffd27a", 1.6))]
     return group(syrup, drawing, coat and clip(shape, coat(shape, number * 2 + kind)))
 
 
 @picture("FP_screen4_{1..8}_{1,2}", 64, 64)
 @picture("FP_screen4_{1..8}_{1,2}_{1..3}", 64, 64)
 def piece(number, kind, stage=FRESH):
+    """With its own soft shadow, so that it lies in the bowl rather than on the picture."""
+    shape = _PIECES[number][int(kind) - 1]().shape
+    yield place(cast_shadow(shape, 1, -2, 0.8, 0.32), 32, 32)
     yield place(fruit_piece(number, int(kind), stage), 32, 32)
