@@ -91,6 +91,24 @@ def serving_plate():
     yield fill(well, linear(darker(CHINA, 0.14), (0.5, CHINA), WHITE, start=(0.3, 1), end=(0.6, 0)))
     yield stroke(well, BLUE, 2.5)
     yield streak(arc(x, y - 2, 142, 78, 205, 250), 4, 0.9)
+    yield doily(x, y - 2)
+    yield cinnamon_sugar(x, y - 2)
+
+
+def doily(x, y):
+    """A paper lace under the rolls: a frilled edge, a ring of holes, and faint petals."""
+    lace = scallop(x, y, 140, 76, 30, 6)
+    holes = [fill(circle(*spot, 2.6), mix(CHINA, BLUE, 0.25)) for spot in ring(x, y, 30, 129, 69)]
+    petals = [fill(ellipse(*spot, 7, 4), mix(CHINA, BLUE, 0.12)) for spot in ring(x, y, 30, 116, 61)]
+    yield cast_shadow(lace, 1, -2, 1.5, 0.18)
+    yield form(lace, WHITE, holes, petals, light="flat", edge=mix(CHINA, BLUE, 0.35), line=1.5,
+               shade=0, shine=0)
+
+
+def cinnamon_sugar(x, y):
+    """What was shaken past the rolls: a few grains on the lace at the plate's left."""
+    yield specks(ellipse(x - 112, y - 8, 20, 30), 26, ["#b04c0e", "#873a12", WHITE], 1.3, seed=6)
+    yield specks(ellipse(x + 118, y + 28, 16, 24), 18, ["#b04c0e", WHITE], 1.2, seed=7)
 
 
 def dressed_rolls(*toppings):

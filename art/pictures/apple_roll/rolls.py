@@ -55,6 +55,7 @@ class Roll:
         skin = SKINS[stage]
         edge = ink(mix(skin, CRUST, 0.5))
         details = self._roundness(skin), self._browning(stage), self._pores(skin), self._seam(skin)
+        details += (self._blisters(stage),)
         yield form(self.shape, skin, details, self._shine(stage), paint=skin, edge=edge, shine=0)
         yield self._open_end(stage, edge)
 
@@ -74,6 +75,18 @@ class Roll:
             for i, (x, y) in enumerate(self.spots(26, 2))
         )
         return fade(strength, patches, blur(0.6, lace))
+
+    def _blisters(self, stage):
+        """The little bubbles that frying raises on the crust, each lit on top and shaded below."""
+        if stage < HALF_FRIED:
+            return None
+        strength = (0.45, 0.8)[stage - HALF_FRIED]
+        size = self.radius / 14
+        for i, (x, y) in enumerate(self.spots(round(self.length / 7), 5, (-50, 70))):
+            r = size * (0.8 + i % 4 * 0.3)
+            yield fill(ellipse(x + r * 0.3, y - r * 0.45, r * 1.1, r * 0.75), TOASTED, 0.35 * strength)
+            yield fill(ellipse(x, y, r, r * 0.7), SUNLIT, 0.6 * strength)
+            yield i % 3 == 0 and fill(circle(x - r * 0.35, y + r * 0.2, r * 0.3), WHITE, strength)
 
     def _pores(self, skin):
         for i, (x, y) in enumerate(self.spots(round(self.length / 6), 3)):
