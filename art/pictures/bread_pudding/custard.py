@@ -4,6 +4,7 @@ from kit import *
 from pictures.bread_pudding.morsels import afloat
 
 POWDER = "#ffd45e"
+HEAP = "#ffdf7e"  # the powder in a heap, paler than its wet edges
 THIN_CUSTARD = "#fff0b8"
 VANILLA = "#a85a24"
 IN_BOWL = 160, 85, 155, 74  # the surface in the mixing bowl: x, y, rx, ry
@@ -64,12 +65,38 @@ def milk():
     yield liquid(*IN_BOWL, MILK, ripples)
 
 
+def _clump(x, y, size, seed):
+    """A little raft of powder floating on the milk, its edge going dark where it is wet."""
+    shape = blob(x, y, size, size * 0.5, seed, 0.25, 7)
+    yield fill(shape.grown(2.5), darker(POWDER, 0.12), 0.55)
+    grains = specks(shape, round(size), [CREAM, GOLD], 0.9, seed=seed)
+    yield form(shape, POWDER, grains, edge=darker(POWDER, 0.25), line=1.2, shade=2, shine=0.5)
+
+
 @picture("BP_screen1_bowl_custard_powder", 320, 170)
 def powder_heap():
-    yield glow(128, 82, 108, 50, POWDER, 0.8)
-    yield specks(ellipse(128, 82, 96, 42), 120, POWDER, 1.6, seed=1)
-    grains = specks(ellipse(128, 100, 60, 40), 90, [CREAM, GOLD], 1.1)
-    yield heap(128, 84, 68, 62, POWDER, grains, seed=2)
+    """A soft, rounded heap of powder sitting in the milk and soaking in at its foot."""
+    x, y = 128, 84
+    yield specks(ellipse(x, y - 2, 112, 44), 140, [POWDER, GOLD], 1.5, seed=1, opacity=0.8)
+    yield glow(x, y - 2, 104, 34, POWDER, 0.7)
+    yield fill(ellipse(x + 2, y - 3, 82, 22), darker(POWDER, 0.1), 0.8)  # soaked at the foot
+    yield stroke(ellipse(x + 2, y - 5, 86, 24), lighter(MILK, 0.5), 2.5, 0.8)
+    yield (_clump(cx, cy, size, i) for i, (cx, cy, size) in enumerate(
+        [(38, 70, 11), (212, 92, 9), (196, 62, 13), (72, 52, 8), (236, 74, 6)]))
+    half = curve((x + 82, y), (x + 70, y + 16), (x + 48, y + 38), (x + 22, y + 56), (x, y + 62))
+    dome = Shape(symmetric(half, x).points[:-1] + arc(x, y, 80, 24, 180, 360).points)
+    grains = specks(dome, 220, [CREAM, WHITE, GOLD, darker(POWDER, 0.15)], 1.05, seed=3)
+    ridges = [
+        stroke(curve(*points), darker(HEAP, 0.12), 2.2, 0.5)
+        for points in (
+            [(x + 30, y + 48), (x + 48, y + 30), (x + 66, y + 12)],
+            [(x - 20, y + 38), (x - 40, y + 22), (x - 58, y + 6)],
+            [(x + 6, y + 24), (x + 16, y + 8)],
+        )
+    ]
+    fluff = glow(x - 22, y + 44, 40, 18, WHITE, 0.55), glow(x - 26, y + 48, 16, 7, WHITE, 0.6)
+    yield blur(3, fill(dome.grown(3), lighter(POWDER, 0.3), 0.8))  # powder has no hard edge
+    yield form(dome, HEAP, ridges, grains, fluff, edge=darker(POWDER, 0.12), line=1.5, shine=0)
 
 
 @picture("BP_screen1_bowl_sugar", 320, 170)
