@@ -28,21 +28,30 @@ FLAT_SLICE = symmetric(
 
 
 def pores(shape, count, squash=1):
-    """The little holes of the crumb, each with a lit lower lip."""
+    """The uneven holes of the crumb, each shaded under its upper edge and lit on its lower lip.
+
+    Many small ones and a few larger: evenly sized round holes would read as cheese.
+    """
     chance = seeded(7)
-    for x, y in scatter(shape, count, seed=7, gap=17):
-        r = chance.uniform(1.6, 4.6)
-        hole = ellipse(x, y, r * 1.3, r * squash).turned(chance.uniform(-30, 30))
-        yield fill(hole.moved(0.6, -1.4), WHITE, 0.9)
-        yield fill(hole, CRUMB_SIDE, 0.85)
+    for i, (x, y) in enumerate(scatter(shape, count, seed=7, gap=11)):
+        r = chance.uniform(1.2, 2.6) if i % 4 else chance.uniform(2.8, 4.4)
+        hole = blob(x, y, r * 1.5, r * squash, seed=i, wobble=0.3, lobes=6)
+        hole = hole.turned(chance.uniform(-35, 35))
+        yield fill(hole.moved(0.5, -1.2), WHITE, 0.85)
+        yield fill(hole, mix(CRUMB_SIDE, CRUMB, 0.25), 0.75)
+        yield fill(hole.scaled(0.8, 0.55).moved(-0.3, r * squash * 0.35), CRUMB_EDGE, 0.35)
+    yield specks(shape, count * 2, [CRUMB_SIDE, "#fffdf6"], 0.8, seed=8, opacity=0.7)
 
 
 def face():
     crumb = SLICE.grown(-10)
-    yield fill(SLICE, linear(lighter(BROWNED, 0.2), BROWNED, start=(0, 1), end=(1, 0)))
-    yield outline(crumb, CRUST, 3)
+    rim = stroke(crumb, "#f6d394", 14, 0.55), stroke(crumb, "#efc27a", 5, 0.6)
+    yield fill(SLICE, linear(lighter(BROWNED, 0.25), BROWNED, darker(BROWNED, 0.1), start=(0, 1), end=(1, 0)))
+    yield clip(SLICE.grown(-2), stroke(SLICE.grown(-5), lighter(BROWNED, 0.35), 3, 0.6))
+    yield outline(crumb, CRUST, 2.5)
     yield fill(crumb, CRUMB_PAINT)
-    yield pores(crumb.grown(-8), 85)
+    yield clip(crumb, blur(3, rim))  # the crumb toasts a little just inside the crust
+    yield pores(crumb.grown(-8), 120)
     yield streak(curve((30, 252), (46, 280), (96, 289)), 3)
 
 
