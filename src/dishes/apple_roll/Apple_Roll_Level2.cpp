@@ -30,11 +30,12 @@ constexpr Vec2 panSpots[applePieceCount] = {
     {109, 128}, {132, 82},  {154, 27},  {36, 155},  {51, 111},  {83, 73},   {103, 34},  {37, 215},
 };
 
-// The juice and the cinnamon are taken up a little at every tick of stirring, while the pieces
-// cross-fade to the next doneness; each phase ends when the juice has thinned to `switchBelow`.
+// The juice and the cinnamon are taken up a little at every tick of stirring, while the pieces' next
+// doneness fades in over the last; each phase ends when the juice has thinned to `switchBelow`. The
+// look beneath stays opaque until then, or the dark pan would show through both.
 constexpr int layerStep = 5;
 constexpr int pieceStep = 10;
-constexpr int pieceFloor = 30;
+constexpr int pieceTop = 230;
 constexpr int switchBelow[] = {130, 10};
 constexpr int layerAfterSwitch[] = {125, 0};
 
@@ -213,10 +214,8 @@ void Apple_Roll_Level2::cook()
     if (juiceLayer->opacity() >= switchBelow[stirPhase]) {
         for (Sprite* layer : {juiceLayer, cinnamonLayer})
             layer->setOpacity(layer->opacity() - layerStep);
-        if (from[0]->opacity() >= pieceFloor) {
-            changeOpacities(from, -pieceStep);
+        if (to[0]->opacity() < pieceTop)
             changeOpacities(to, pieceStep);
-        }
         return;
     }
 

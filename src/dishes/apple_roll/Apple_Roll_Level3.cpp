@@ -279,7 +279,8 @@ void Apple_Roll_Level3::expectRolling()
                     }});
 }
 
-// Each stroke squashes the slice a little, and a little more of its flat look shows through.
+// Each stroke squashes the slice a little, and a little more of its flat look shows over it. The slice
+// stays opaque beneath until it is flat, or the board would show through both.
 void Apple_Roll_Level3::pressSlice()
 {
     Sprite* slice = boardSlices[0][0];
@@ -287,7 +288,6 @@ void Apple_Roll_Level3::pressSlice()
     slice->run(scaleTo(0.2, Vec2{min, 0.98F * min}), scaleTo(0.2, Vec2{0.98F * min, min}), scaleTo(0.2, min));
     if (flatOverlay->opacity() <= 230) {
         flatOverlay->setOpacity(flatOverlay->opacity() + 10);
-        slice->setOpacity(slice->opacity() - 10);
         return;
     }
     flatOverlay->setOpacity(255);

@@ -50,6 +50,25 @@ protected:
         game->lift();
     }
 
+    // With the finger still down, stirs on, then holds the spoon beside the pan so that nothing
+    // hides the pieces, and returns how bright they are.
+    int stirAndLook(double seconds)
+    {
+        game->circle(stirringSpot(), {30, 20}, seconds);
+        game->slide(at(690, 160), 0.1);
+        const Image screen = game->engine().capture();
+        int brightest = 0;
+        int count = 0;
+        for (const Sprite* sprite : game->visibleSprites())
+            if (sprite->pictureName().starts_with("AF_screen2_apple_pices_")) {
+                const Color colour = around(screen, spotOf(*sprite));
+                brightest += std::max({colour.r, colour.g, colour.b});
+                ++count;
+            }
+        game->slide(stirringSpot(), 0.1);
+        return count ? brightest / count : 0;
+    }
+
     int cookedShown() const
     {
         int count = 0;
@@ -149,6 +168,30 @@ TEST_P(CookThePieces, TheStoveHeatsThePanUntilThePiecesAreCooked)
         EXPECT_TRUE(reaches("Apple_Roll_Level3"));
     else
         EXPECT_FALSE(currentScreen().hasInput()) << "the screen is on its way out";
+}
+
+// Cooking darkens them; half-way from one look to the next they must not be darker than the next, as
+// they were when both looks were half transparent over the dark pan.
+TEST_P(CookThePieces, ThePiecesDoNotDimWhileTheyChangeFromOneDonenessToTheNext)
+{
+    open("Apple_Roll_Level2");
+    game->wait(0.5);
+    tap(knob());
+    for (const Vec2 tool : {at(140, 780), at(673, 726), at(662, 735)})
+        dropIntoPan(tool);
+
+    game->down(spoon());
+    game->slide(stirringSpot(), 0.1);
+    const int raw = stirAndLook(0);
+    const int halfWayToHalfCooked = stirAndLook(2.4);
+    const int halfCooked = stirAndLook(2.6);
+    const int halfWayToCooked = stirAndLook(2.4);
+    const int cooked = stirAndLook(3);
+    EXPECT_EQ(cookedShown(), 24);
+    EXPECT_GT(raw, halfCooked);
+    EXPECT_GT(halfCooked, cooked);
+    EXPECT_GE(halfWayToHalfCooked, halfCooked - 2);
+    EXPECT_GE(halfWayToCooked, cooked - 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(, CookThePieces, bothSizes, sizeName);

@@ -61,6 +61,24 @@ protected:
             game->slide(at(leg % 2 ? 500 : 400, 470), std::min(0.25, seconds - leg * 0.25));
     }
 
+    // How far the upper part of the slice on the board, which the pin rolling low leaves free, is
+    // from the colour of the board beside it.
+    int sliceAgainstBoard() const
+    {
+        const Image screen = game->engine().capture();
+        int sums[3] = {};
+        for (const float x : {420, 450, 480})
+            for (const float y : {500, 525, 550}) {
+                const Color colour = around(screen, at(x, y));
+                sums[0] += colour.r;
+                sums[1] += colour.g;
+                sums[2] += colour.b;
+            }
+        const Color slice{static_cast<std::uint8_t>(sums[0] / 9), static_cast<std::uint8_t>(sums[1] / 9),
+                          static_cast<std::uint8_t>(sums[2] / 9), 255};
+        return distance(slice, around(screen, at(640, 440)));
+    }
+
     void layTheSlicesOnTheBoard()
     {
         for (int slice = 0; slice < 3 && !plateSlicesShown().empty(); ++slice) {
@@ -205,6 +223,30 @@ TEST_P(TrimAndFlatten, ThreeSlicesAreRolledFlatAndNextAsksForTheFilling)
     const bool isThere = reaches("Apple_Roll_Level3_1", 1);
     EXPECT_TRUE(isThere || std::ranges::count(reported(Topic::Log), "There is no screen Apple_Roll_Level3_1"))
         << "Next asks for the filling, whether or not that screen has been built";
+}
+
+// Half-way, the flat look over the slice must not let the board show through both.
+TEST_P(TrimAndFlatten, TheSliceKeepsItsColourWhileItIsRolledFlat)
+{
+    waitForInput();
+    layTheSlicesOnTheBoard();
+    trimTheSlices();
+    game->drag(at(453, 465), at(110, 648));
+    waitForInput();
+
+    game->down(at(380, 285));
+    game->slide(at(400, 410), 0.2);
+    const int unrolled = sliceAgainstBoard();
+    int leg = 0;
+    const auto rollLow = [&] { game->slide(at(leg++ % 2 ? 400 : 500, 410), 0.25); };
+    while (leg < 10)
+        rollLow();
+    const int halfFlat = sliceAgainstBoard();
+    mark();
+    while (heardCount("particle.mp3") == 0 && leg < 40)
+        rollLow();
+    ASSERT_EQ(heardCount("particle.mp3"), 1) << "the slice is flat";
+    EXPECT_GE(halfFlat, std::min(unrolled, sliceAgainstBoard()) - 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(, TrimAndFlatten, bothSizes, sizeName);
