@@ -6,6 +6,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/Settings.h"
+#include "popups/Feeds.h"
 
 #include <cmath>
 
@@ -113,17 +114,11 @@ void RingAlert::buildPoster()
 // The last entry of the turn's group wins.
 bool RingAlert::usePosterFeed(const Json& document)
 {
-    const Json group = document[formatted("banner%d", turn)];
-    if (!group.isArray() || group.size() == 0)
+    const auto entry = readPosterFeed(document, turn, state.deviceOrientation == Landscape);
+    if (!entry)
         return false;
-    const char* pictureMember = state.deviceOrientation == Landscape ? "bannerlandscape" : "bannerportrait";
-    for (const Json& entry : group.elements())
-        if (!entry[pictureMember].string() || !entry["ituneslink"].string())
-            return false;
-    for (const Json& entry : group.elements()) {
-        state.webPosterURL = *entry[pictureMember].string();
-        state.webPosterGameLink = *entry["ituneslink"].string();
-    }
+    state.webPosterURL = entry->picture;
+    state.webPosterGameLink = entry->link;
 
     const std::string oldLink = settings().getString(gameLinkKey(turn));
     settings().setString(gameLinkKey(turn), state.webPosterGameLink);

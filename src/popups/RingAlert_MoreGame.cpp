@@ -4,12 +4,13 @@
 #include "app/GameState.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Label.h"
+#include "popups/Feeds.h"
 
 namespace game {
 namespace {
 
 constexpr int count = GameState::CallCount;
-constexpr std::size_t mostEntries = 100;
+constexpr std::size_t mostEntries = std::tuple_size_v<decltype(GameState::webStrIconURL)>;
 constexpr float rowHeight = 128;
 constexpr float innerHeight = count / 2 * rowHeight;
 
@@ -170,21 +171,16 @@ void RingAlert_MoreGame::onMoreGameListEmpty()
 // Slots beyond the document keep what they held.
 bool RingAlert_MoreGame::useMoreGameFeed(const Json& document)
 {
-    const Json games = document["moregame"];
-    if (!games.isArray())
+    const auto games = readMoreGameFeed(document, mostEntries);
+    if (!games)
         return false;
-    const std::size_t entries = std::min(games.size(), mostEntries);
-    for (std::size_t i = 0; i < entries; ++i)
-        for (const char* member : {"icon", "ituneslink", "appname"})
-            if (!games[i][member].string())
-                return false;
 
     buildList(false);
-    for (std::size_t i = 0; i < entries; ++i) {
+    for (std::size_t i = 0; i < games->size(); ++i) {
         const int number = static_cast<int>(i);
-        state.webStrIconURL[i] = *games[i]["icon"].string();
-        state.webStrMoregameURL[i] = *games[i]["ituneslink"].string();
-        state.webStrName[i] = *games[i]["appname"].string();
+        state.webStrIconURL[i] = (*games)[i].picture;
+        state.webStrMoregameURL[i] = (*games)[i].link;
+        state.webStrName[i] = (*games)[i].name;
         logLine("URL Value icon is%d: %s", number, state.webStrIconURL[i].c_str());
         logLine("URL Value ituneslink is%d: %s", number, state.webStrMoregameURL[i].c_str());
         logLine("URL Value appname is%d: %s", number, state.webStrName[i].c_str());

@@ -4,6 +4,7 @@
 #include "app/BuildSettings.h"
 #include "engine/effects/Skeleton.h"
 #include "engine/storage/Files.h"
+#include "popups/Feeds.h"
 #include "popups/RingAlert.h"
 #include "popups/RingAlertExtra.h"
 #include "popups/RingAlert_MoreGame.h"
@@ -209,16 +210,12 @@ void Splash::requestNewGameIconWeb()
 // The last entry wins. An empty list still asks for the icon that the run last named.
 bool Splash::useNewGameFeed(const Json& document)
 {
-    const Json games = document["singlegame"];
-    if (!games.isArray())
+    const auto games = readNewGameFeed(document);
+    if (!games)
         return false;
-    const std::vector<Json> entries = games.elements();
-    for (const Json& entry : entries)
-        if (!entry["icon"].string() || !entry["ituneslink"].string())
-            return false;
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        state.webStrIconURL1 = *entries[i]["icon"].string();
-        state.webIconLink_Stable = *entries[i]["ituneslink"].string();
+    for (std::size_t i = 0; i < games->size(); ++i) {
+        state.webStrIconURL1 = (*games)[i].picture;
+        state.webIconLink_Stable = (*games)[i].link;
         logLine("URL Value icon is%d: %s", static_cast<int>(i), state.webStrIconURL1.c_str());
     }
     newGameFeed.getProfilePictureFromServer(state.webStrIconURL1);
