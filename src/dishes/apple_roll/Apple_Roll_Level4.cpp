@@ -103,6 +103,8 @@ void Apple_Roll_Level4::addBowl()
     mix = StirredMix(bowlBack, washSpot,
                      {"AF_screen4_bowl_ani1.png", "AF_screen4_bowl_ani2.png", "AF_screen4_bowl_ani3.png",
                       "AF_screen4_bowl_ani4.png"});
+    // Let go, the wash stays as the spoon left it; done, it lies straight.
+    mix.whenLetGo = StirredMix::Swing::Stopped;
     mix.ingredients = {bowlMilk};
     mix.ingredients.insert(mix.ingredients.end(), bowlEggs.begin(), bowlEggs.end());
     dippedRoll = bowlBack->addSprite("AF_screen4_plate_breadroll.png", dipSpot);

@@ -93,6 +93,9 @@ void Bread_Pudding_Level1::addBowl()
                      {"BP_screen1_bowl_mix_ani1.png", "BP_screen1_bowl_mix_ani2.png",
                       "BP_screen1_bowl_mix_ani3.png", "BP_screen1_bowl_mix_ani4.png"});
     mix.waveCount = 10;
+    // The custard stays as the spoon left it, mirrored or not.
+    mix.whenLetGo = StirredMix::Swing::Stopped;
+    mix.whenMixed = StirredMix::Swing::Stopped;
     mix.mixSprite->setPicture("BP_screen1_bowl_milk.png");
     mix.mixSprite->setOpacity(0);
     mix.mixSprite->setVisible(true);

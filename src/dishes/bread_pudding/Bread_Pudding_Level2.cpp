@@ -50,6 +50,9 @@ void Bread_Pudding_Level2::addSprites()
                      {"BP_screen2_boil_bowl_mix_ani1.png", "BP_screen2_boil_bowl_mix_ani2.png",
                       "BP_screen2_boil_bowl_mix_ani3.png", "BP_screen2_boil_bowl_mix_ani4.png"});
     mix.waveCount = 10;
+    // Let go, the custard ends its swing; done, it stays as the spoon left it.
+    mix.whenLetGo = StirredMix::Swing::SwingsOn;
+    mix.whenMixed = StirredMix::Swing::Stopped;
     mix.mixSprite->setPicture("BP_screen2_boil_bowl_milk.png");
     mix.mixSprite->setOpacity(0);
     mix.mixSprite->setVisible(true);

@@ -22,7 +22,7 @@ Drag MixingSpoon::drag(StepScreen& screen, Vec2 rest, Hint hint)
             .onMove = [this, &screen] { stirring.move(screen); },
             .onRelease =
                 [this, &screen] {
-                    mix->settle();
+                    mix->settle(mix->whenLetGo);
                     sprite->setPicture(cleanPicture);
                     screen.returnTool();
                 }};
@@ -39,7 +39,7 @@ void MixingSpoon::putDown(StepScreen& screen) const
     sprite->setPicture(cleanPicture);
     screen.acceptDrop();
     DelaySound(Cue::StopAll);
-    mix->settle();
+    mix->settle(mix->whenMixed);
 }
 
 } // namespace game

@@ -1,7 +1,7 @@
 // The wooden spoon that stirs a mix round its bowl or pot. Held, it follows the finger within its reach
 // and stirs while it is on the pot: the stirring sound at most once in 1.56 s, the mix a tick thicker
 // at most once a tick, 1.5 s unless the screen gives another. It shows wet from its first stir; let go,
-// it is clean again, the mix lies still, and it goes back to rest. The screen owns the spoon, the pot
+// it is clean again, the mix stops rippling, and it goes back to rest. The screen owns the spoon, the pot
 // and the mix.
 #pragma once
 

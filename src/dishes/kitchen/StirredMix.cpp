@@ -28,11 +28,14 @@ bool StirredMix::thicken()
     return stirStep >= std::ssize(pictures);
 }
 
-void StirredMix::settle() const
+void StirredMix::settle(Swing swing) const
 {
     mixGrid->stopAllActions();
+    if (swing == Swing::SwingsOn)
+        return;
     mixSprite->stopAllActions();
-    mixSprite->setFlippedX(false);
+    if (swing == Swing::Straightened)
+        mixSprite->setFlippedX(false);
 }
 
 } // namespace game

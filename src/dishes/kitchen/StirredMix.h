@@ -18,8 +18,16 @@ public:
     void sway() const;
     // One more ripple, and the next picture. True once the last picture shows.
     bool thicken();
-    // Still and flat, as it was before the spoon went in; the pictures stay where they are.
-    void settle() const;
+    // What a swing under way does when the spoon goes: it is set straight, stops where it is, or swings
+    // on to its end.
+    enum class Swing
+    {
+        Straightened,
+        Stopped,
+        SwingsOn,
+    };
+    // The ripples stop, and the swing does as it is told; the pictures stay where they are.
+    void settle(Swing swing) const;
 
     // How many ticks it has had.
     int step() const { return stirStep; }
@@ -29,6 +37,9 @@ public:
     float waveCount = 7; // swings of a ripple in its 10 s
     // What went into the bowl on its own. At the first tick it has all become the mix, and goes.
     std::vector<Node*> ingredients;
+    // When the spoon is let go, and when the mix is done.
+    Swing whenLetGo = Swing::Straightened;
+    Swing whenMixed = Swing::Straightened;
 
 private:
     std::vector<std::string> pictures;

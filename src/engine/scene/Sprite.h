@@ -23,6 +23,7 @@ public:
     const TextureRef& texture() const { return shown; }
 
     void setFlippedX(bool flipped) { isFlippedX = flipped; }
+    bool flippedX() const { return isFlippedX; }
     void setTint(Color color) { tint = color; }
 
     // Adds a sprite to this one, by default in its centre.

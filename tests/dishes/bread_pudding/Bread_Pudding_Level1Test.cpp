@@ -76,6 +76,16 @@ TEST_P(MakeTheCustardBase, MilkPowderSugarAndButterAreStirredIntoCustard)
     waitForInput();
     EXPECT_TRUE(shows("FP_screen1_mix_spoon.png")) << "the spoon is put down clean";
     EXPECT_TRUE(shows("BP_screen1_bowl_mix_ani2.png"));
+    // A moment later one touch of the bowl thickens it again, and the swing it starts stays when let go.
+    game->wait(1);
+    game->down(spoon());
+    game->slide(at(450, 560), 0.1);
+    game->lift();
+    const Sprite* custard = game->find("BP_screen1_bowl_mix_ani3.png");
+    ASSERT_TRUE(custard);
+    game->wait(1);
+    EXPECT_TRUE(custard->flippedX()) << "the custard stays mirrored as the spoon left it";
+    waitForInput();
     stir(5);
     const Sounds stirred = heard();
     const std::vector<double> stirring = timesOf(stirred, "yogurt.mp3");
@@ -83,7 +93,7 @@ TEST_P(MakeTheCustardBase, MilkPowderSugarAndButterAreStirredIntoCustard)
         EXPECT_GE(stirring[i] - stirring[i - 1], 1.55) << "the stirring sound never starts over itself";
     const std::vector<double> sparkles = timesOf(stirred, "particle.mp3");
     ASSERT_EQ(sparkles.size(), 2U) << "the burst, and Next's sparkle";
-    EXPECT_LT(sparkles[0], 3.3) << "two more ticks were enough";
+    EXPECT_LT(sparkles[0], 3.3) << "one more tick was enough";
     EXPECT_NEAR(sparkles[1] - sparkles[0], 1.45, 0.07);
     EXPECT_TRUE(shows("BP_screen1_bowl_mix_ani4.png"));
     EXPECT_FALSE(shows("FP_screen1_mix_spoon.png")) << "the spoon has gone";

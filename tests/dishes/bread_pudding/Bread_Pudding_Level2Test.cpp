@@ -90,6 +90,17 @@ TEST_P(CookTheCustard, TheCustardIsCookedWithVanillaAndTheBreadLeadsOn)
     EXPECT_EQ(heard().front(), (Heard{0, "button.mp3"}));
     waitForInput();
     EXPECT_TRUE(shows("FP_screen1_mix_spoon.png")) << "the spoon is put down clean";
+    // A moment later one touch of the pot thickens it again; let go, the custard ends its swing.
+    game->wait(1);
+    game->down(spoon());
+    game->slide(at(300, 660), 0.1);
+    game->lift();
+    const Sprite* custard = game->find("BP_screen2_boil_bowl_mix_ani3.png");
+    ASSERT_TRUE(custard);
+    EXPECT_TRUE(custard->flippedX());
+    game->wait(0.5);
+    EXPECT_FALSE(custard->flippedX()) << "half a second mirrored, then straight again";
+    waitForInput();
     stir(5);
     const Sounds stirred = heard();
     const std::vector<double> stirring = timesOf(stirred, "yogurt.mp3");
@@ -97,7 +108,7 @@ TEST_P(CookTheCustard, TheCustardIsCookedWithVanillaAndTheBreadLeadsOn)
         EXPECT_GE(stirring[i] - stirring[i - 1], 1.55) << "the stirring sound never starts over itself";
     const std::vector<double> burst = timesOf(stirred, "particle.mp3");
     ASSERT_EQ(burst.size(), 1U);
-    EXPECT_LT(burst.front(), 3.3) << "two more ticks were enough";
+    EXPECT_LT(burst.front(), 3.3) << "one more tick was enough";
     EXPECT_NEAR(waitForInput() - burst.front(), 3.45 + 1.7 + 0.3, 0.07) << "then the bread comes";
     EXPECT_TRUE(shows("BP_screen2_boil_bowl_mix_ani4.png"));
     EXPECT_FALSE(shows("BT_Level_Next.png")) << "there is no Next here";
