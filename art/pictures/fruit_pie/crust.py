@@ -66,16 +66,17 @@ def lined_tin(stage=RAW):
 def bare_pie():
     """The baked shell out of its tin."""
     upper, lower = (222, 227, 141, 5), (140, 200, 117, 5)
-    colour, wall = darker(PASTRY[BAKED], 0.05), band(upper, lower, 202.5, 337.5)
+    colour, wall = mix(PASTRY[BAKED], TOASTED, 0.2), band(upper, lower, 202.5, 337.5)
     shading = blur(
-        4,
-        stroke(fluted(*RIM, 180, 360).moved(0, -5), BROWN, 16, 0.42),
-        stroke(fluted(*lower, 180, 360), TOASTED, 16, 0.6),
+        5,
+        stroke(fluted(*RIM, 180, 360).moved(0, -5), BROWN, 18, 0.45),
+        stroke(fluted(*lower, 180, 360), TOASTED, 30, 0.75),
+        glow(150, 150, 90, 60, "#ffe2a0", 0.5),
     )
-    crumbs = specks(wall, 130, [TOASTED, CREAM], 1.1, seed=2, opacity=0.5)
-    yield ground_shadow(256, 130, 232, 128, 0.45)
+    crumbs = specks(wall, 160, [TOASTED, CREAM, "#ffe7b0"], 1.1, seed=2, opacity=0.55)
+    yield ground_shadow(256, 130, 232, 128, 0.5)
     yield outline(wall, ink(colour), 3)
-    yield clip(wall, fluted_wall(upper, lower, colour, relief=0.75), shading, crumbs)
+    yield clip(wall, fluted_wall(upper, lower, colour, relief=0.5), shading, crumbs)
     yield outline(fluted(*RIM).moved(0, -3), ink(colour), 2.5)
     yield fill(fluted(*RIM).moved(0, -3), darker(colour, 0.16))
     yield shell(BAKED)

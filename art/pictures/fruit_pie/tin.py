@@ -124,9 +124,39 @@ def stand():
     yield form(top, ROSE, stroke(top.grown(-16), WHITE, 3, 0.7), edge=ink(PINK), line=2.5, shade=0)
 
 
+def _doily(x, y, rx, ry):
+    """Paper lace: a scalloped edge, a ring of punched flowers and a fine border of holes."""
+    edge = scallop(x, y, rx, ry, 44, 9)
+    holes = [circle(hx, hy, 4.2) for hx, hy in ring(x, y, 44, rx - 15, ry - 13, start=90 + 360 / 88)]
+    holes += [circle(hx, hy, 2.4) for hx, hy in ring(x, y, 88, rx - 30, ry - 25)]
+    petals = [ellipse(hx, hy, 7, 4.5) for hx, hy in ring(x, y, 36, rx - 46, ry - 38)]
+    lace = pierced_by(edge, holes + petals)
+    yield cast_shadow(lace, 1.5, -3, 1.5, 0.22)
+    yield form(lace, WHITE, stroke(ellipse(x, y, rx - 56, ry - 47), darker(CHINA, 0.1), 2, 0.7),
+               paint=linear(WHITE, "#eef3fb"), edge=darker(CHINA, 0.2), line=1.2, shade=0, shine=0)
+
+
+def pierced_by(shape, holes):
+    for hole in holes:
+        shape -= hole
+    return shape
+
+
 def pie_plate():
-    """The pie's canvas is centred on (267, 230) of it."""
-    yield plate(268, 186, 260, 166)
+    """The pie's canvas is centred on (267, 230) of it. A china plate with a blue rim and a lace
+    doily, whose border shows round the pie."""
+    x, y, rx, ry = 268, 186, 260, 166
+    china, top = "#dcf0fd", ellipse(x, y, rx, ry)
+    well = ellipse(x, y - 4, rx * 0.74, ry * 0.7)
+    yield ground_shadow(x + 2, y - 9, rx + 6, ry + 7, 0.6)
+    yield outline(top + top.moved(0, -7), darker(BLUE, 0.2), 3)
+    yield fill(top.moved(0, -7), darker(BLUE, 0.1))
+    yield form(top, china, paint=radial(WHITE, (0.6, china), lighter(BLUE, 0.45), centre=(0.4, 0.6),
+                                        radius=0.6), line=0, shade=0, shine=0)
+    yield fill(well, linear(darker(china, 0.1), (0.45, china), WHITE, start=(0.3, 1), end=(0.6, 0)))
+    yield stroke(ellipse(x, y, rx - 4, ry - 3), lighter(BLUE, 0.2), 6, 0.9)
+    yield streak(arc(x, y, rx - 4, ry - 3, 108, 150), 4, 0.9)
+    yield _doily(x - 2, y + 8, rx * 0.9, ry * 0.86)
 
 
 @picture("FP_screen9_pie_plate", 540, 420)
