@@ -1,6 +1,7 @@
 """The finished dish: three golden rolls on their plate, and what is sprinkled over them."""
 
 from kit import *
+from pictures.apple_roll.apple import CUT_FACE, FLESH_SHADE
 from pictures.apple_roll.rolls import GOLDEN, Roll
 from pictures.tools.shakers import shaker
 
@@ -16,7 +17,7 @@ def warm_shadow(shape, dx, dy):
 
 def apple_wedge(x, y, turn):
     peel = path("M-30 8 C-22 -20 22 -20 30 8 C14 3 -14 3 -30 8Z").turned(turn, (0, 0)).moved(x, y)
-    flesh = fill(peel.scaled(0.95, 0.9).moved(0, 3.5), linear("#fffbe2", "#ffe9a0"))
+    flesh = fill(peel.scaled(0.95, 0.9).moved(0, 3.5), linear(CUT_FACE, FLESH_SHADE))
     pip = fill(drop(0, 0, 1.9).turned(turn - 70, (0, 0)).moved(x, y), CHOCOLATE)
     return form(peel, RED, flesh, pip, line=2, shade=0, shine=0)
 

@@ -11,7 +11,7 @@ CRUMB = "#fff0c6"
 SUNLIT = "#fff3b0"
 TOASTED = "#cf6a12"
 FILLING = "#e8922e"
-APPLE = "#ffd95e"
+APPLE = "#eb9c35", "#ffcb66"  # the caramelised cubes that were rolled up in it: side and top
 
 
 @dataclass(frozen=True)
@@ -122,7 +122,7 @@ class Roll:
         yield form(self.hoop(0, 0, 360, 0.42), darker(FILLING, 0.1), line=1, shade=0, shine=0)
         for variant, around in enumerate((75, 195, -45)):
             x, y = self.at(0, around, 0.2)
-            yield cube(x - 1, y, size * 0.44, APPLE, variant * 16 - 18)
+            yield cube(x - 1, y, size * 0.44, APPLE[0], variant * 16 - 18, top=APPLE[1])
         yield glint(*self.at(0, 130, 0.3), size * 0.05)
 
 
