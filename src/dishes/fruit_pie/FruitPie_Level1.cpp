@@ -64,6 +64,9 @@ void FruitPie_Level1::addBowl()
     flourLayer = bowlBack->addSprite("FP_screen1_bowl_flour.png", {187, 168});
     flourLayer->setOpacity(0);
     dough = StirredMix(bowlBack, {187, 178}, mixPictures());
+    // The dough stays as the spoon left it, mirrored or not.
+    dough.whenLetGo = StirredMix::Swing::Stopped;
+    dough.whenMixed = StirredMix::Swing::Stopped;
     dough.mixSprite->setPicture("FP_screen1_bowl_flour1.png");
     dough.mixSprite->setOpacity(0);
     dough.mixSprite->setVisible(true);

@@ -116,6 +116,16 @@ TEST_P(MakeTheDough, SixSecondsOfStirringMakeABallAndNextLeadsToTheRolling)
     EXPECT_NEAR(waitForInput(), 0.8, 0.07) << "let go, the spoon goes back and is pointed at";
     EXPECT_TRUE(shows("FP_screen1_mix_spoon.png"));
     EXPECT_TRUE(shows("FP_screen1_bowl_mix_ani3.png")) << "the dough stays as it was";
+    // A moment later one touch of the bowl thickens it again, and the swing it starts stays when let go.
+    game->wait(1);
+    game->down(spoon());
+    game->slide(at(430, 540), 0.1);
+    game->lift();
+    const Sprite* dough = game->find("FP_screen1_bowl_mix_ani4.png");
+    ASSERT_TRUE(dough);
+    game->wait(1);
+    EXPECT_TRUE(dough->flippedX()) << "the dough stays mirrored as the spoon left it";
+    waitForInput();
 
     mark();
     game->down(spoon());
@@ -129,7 +139,7 @@ TEST_P(MakeTheDough, SixSecondsOfStirringMakeABallAndNextLeadsToTheRolling)
         EXPECT_GE(stirring[each] - stirring[each - 1], 1.55) << "the spoon is heard at most so often";
     const std::vector<double> bursts = timesOf("particle.mp3");
     ASSERT_EQ(bursts.size(), 2U);
-    EXPECT_NEAR(bursts[0], 3.2, 0.07) << "four more pictures take three seconds, the first at once";
+    EXPECT_NEAR(bursts[0], 2.2, 0.07) << "three more pictures take two seconds, the first at once";
     EXPECT_NEAR(bursts[1] - bursts[0], 1.2, 0.02) << "then Next shows, once the spoon has gone";
     EXPECT_TRUE(shows("FP_screen1_bowl_mix_ani7.png"));
     EXPECT_FALSE(shows("FP_screen1_mix_spoon.png") || shows("FP_screen1_mix_spoon1.png"));
