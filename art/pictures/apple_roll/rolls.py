@@ -6,7 +6,7 @@ from dataclasses import dataclass
 from kit import *
 
 DRY, COATED, HALF_FRIED, GOLDEN = range(4)
-SKINS = "#fdecc4", "#ffdc6e", "#fbc65a", "#f8b440"
+SKINS = "#fdecc4", "#ffdc6e", "#fbc25a", "#eea43e"
 CRUMB = "#fff0c6"
 SUNLIT = "#fff3b0"
 TOASTED = "#cf6a12"
