@@ -156,15 +156,21 @@ def on_sheet(drawing):
 LIP_EDGE = fluted(*LIP)
 
 
-def drape(start=0, end=360):
+def drape(start=0, end=360, taper=()):
     """In the pie's space, the edge of the sheet as it lies over the tin: a little past the lip at
-    the sides and far side, and hanging lower over the near wall. Angles as for `arc`."""
+    the sides and far side, and hanging lower over the near wall. Angles as for `arc`. Over each
+    (from, to) of `taper` the edge comes in to the lip, as where the knife stopped."""
     steps = round(abs(end - start) / 2)
 
     def point(degrees):
         wave = 5 * math.sin(math.radians(degrees * 7))
         lower = max(0, -math.sin(math.radians(degrees)))
-        return polar(250, 226, degrees, 264 + wave, 174 + wave + 30 * lower)
+        reach = 1
+        for a, b in taper:
+            t = min(1, max(0, (degrees - a) / (b - a)))
+            reach = min(reach, math.cos(t * math.pi / 2))
+        rx, ry = 245 + (19 + wave) * reach, 153 + (21 + wave + 30 * lower) * reach
+        return polar(250, 226, degrees, rx, ry)
 
     return Shape(point(lerp(start, end, i / steps)) for i in range(steps + 1))
 
@@ -184,16 +190,28 @@ def sheet():
     yield on_sheet(rolled_dough(drape(), seed=3))
 
 
+# The far overhang reaches this far round past each side, fading out over the near one, so that the
+# two meet without a seam; the near one rounds off there, so that it has no corner once it is alone.
+SIDE_OVERLAP = 16
+
+
 def overhang(lower):
     """What hangs past the lip on the near side or the far side, each up to the tin's middle."""
-    start, end = (180, 360) if lower else (0, 180)
-    ring = Shape(drape(start, end).points + fluted(*LIP, start, end).points[::-1])
+    start, end = (180, 360) if lower else (-SIDE_OVERLAP, 180 + SIDE_OVERLAP)
+    taper = ((180 + SIDE_OVERLAP, 180), (360 - SIDE_OVERLAP, 360)) if lower else ()
+    ring = Shape(drape(start, end, taper).points + fluted(*LIP, start, end).points[::-1])
     shading = [stroke(LIP_EDGE, darker(DOUGH_COLOUR, 0.25), 8, 0.5)]
     if lower:  # it bends down over the wall, out of the light
         shading += [glow(250, 40, 300, 80, darker(DOUGH_COLOUR, 0.35), 0.8),
                     stroke(fluted(*LIP, 190, 350).moved(0, -8), WHITE, 7, 0.45)]
-    yield rolled_dough(ring, seed=7 if lower else 8)
-    yield clip(ring, blur(2, shading))
+    drawing = [rolled_dough(ring, seed=7 if lower else 8), clip(ring, blur(2, shading))]
+    if lower:
+        yield drawing
+        return
+    fading = 226 - 174 * math.sin(math.radians(SIDE_OVERLAP))
+    stencil = [fill(rect(-200, 226, 900, 400), WHITE),
+               fill(rect(-200, fading, 900, 226 - fading), linear(WHITE, "#000"))]
+    yield mask(stencil, drawing)
 
 
 @picture("FP_screen3_mold_dough3", *SHEET, lower=True)
