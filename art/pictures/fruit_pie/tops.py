@@ -132,7 +132,7 @@ def _rope(stage):
     twists = [each.scaled(1, 1.1) for each in twists]
 
     def draw(each):
-        crown = glow(*each.at(0.6, 0.45), 20, 13, toast, 0.5)
+        crown = glow(*each.at(0.6, 0.45), 20, 13, toast, 0.5 + 0.25 * stage / BAKED)
         shine = gloss(*each.at(0.4, 0.64), 8, 3.2, -15)
         edge = darker(colour, 0.4)
         return form(each, colour, crown, shine, edge=edge, line=1.8, shade=5, shine=0)
@@ -153,11 +153,12 @@ def top_crust(cutter_number, stage):
 
     soft = [
         stroke(disc, toast, 50, 0.7),
-        stroke(cuts.moved(-1, 2), toast, 8, 0.75),
+        stroke(cuts.moved(-1, 2), toast, 9, 0.75 + 0.15 * done),
         seams and stroke(seams, darker(toast, 0.15), 5, 0.7),
     ]
     surface = [
-        (glow(x, y, 40, 24, toast, 0.5 * done) for x, y in scatter(disc, 12, seed=3, gap=60)),
+        (glow(x, y, 40, 24, toast, 0.7 * done) for x, y in scatter(disc, 14, seed=3, gap=56)),
+        (glow(x, y, 12, 7, darker(toast, 0.12), 0.55 * done) for x, y in scatter(lid, 22, seed=4, gap=30)),
         blur(3.5, soft),
         glow(180, 180, 170, 100, "#fff0b8", 0.55),
         blur(0.8, stroke(cuts.moved(1.5, -3.5), lighter(colour, 0.75), 3, 0.8)),
