@@ -28,9 +28,9 @@ def cutter(number):
     """A chunky plastic cutter: raised blades round every opening, whose inner walls show at the far
     side of each hole, a thick rim with a row of studs, and a glossy top lit from the upper left."""
     colour = CUTTER_COLOURS[number - 1]
-    depth = 16
-    openings = [hole.moved(198, 210) for hole in holes(number)]
-    edge, blades = scallop(198, 210, 188, 188, 28, 11), _joined(openings)
+    depth = 12
+    openings = [hole.moved(198, 204) for hole in holes(number)]
+    edge, blades = scallop(198, 204, 188, 188, 28, 11), _joined(openings)
     disc = pierced(edge, openings)
     wall = darker(colour, 0.3)
     side = [
@@ -41,21 +41,21 @@ def cutter(number):
     studs = [
         (fill(circle(x + 1, y - 2, 6.5), darker(colour, 0.22), 0.8),
          fill(circle(x, y, 6), lighter(colour, 0.3)), glint(x - 2, y + 2, 2.2, 0.85))
-        for x, y in ring(198, 210, 28, 176, start=90 + 360 / 56)
+        for x, y in ring(198, 204, 28, 176, start=90 + 360 / 56)
     ]
     details = [
         blur(1.5, stroke(blades.moved(1.5, -3), darker(colour, 0.3), 12, 0.55)),
         stroke(blades, lighter(colour, 0.75), 10),
         stroke(blades.moved(-1, 1.5), WHITE, 3, 0.6),
-        stroke(circle(199.5, 208, 162), darker(colour, 0.25), 7, 0.55),
-        stroke(circle(198, 210, 162), lighter(colour, 0.55), 5),
+        stroke(circle(199.5, 202, 162), darker(colour, 0.25), 7, 0.55),
+        stroke(circle(198, 204, 162), lighter(colour, 0.55), 5),
         studs,
-        streak(arc(198, 210, 162, 162, 104, 160), 7, 0.9),
-        streak(arc(198, 210, 162, 162, 167, 172), 7, 0.9),
-        glow(120, 300, 70, 44, WHITE, 0.35),
+        streak(arc(198, 204, 162, 162, 104, 160), 7, 0.9),
+        streak(arc(198, 204, 162, 162, 167, 172), 7, 0.9),
+        glow(120, 294, 70, 44, WHITE, 0.35),
     ]
     drawing = [
-        cast_shadow(disc, 5, -depth - 4, 3, 0.34),
+        cast_shadow(disc, 4, -depth - 2, 2, 0.34),
         outline(disc.moved(0, -depth), ink(colour), 2.5),
         side,
         form(disc, colour, details, paint=top, edge=ink(colour), line=2.5, shade=0, shine=0),
