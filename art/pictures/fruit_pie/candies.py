@@ -12,14 +12,19 @@ from pictures.screens.sweets import macaron
 MINT_GREEN = "#6fd67e"
 
 
+def _sugared(shape, colour, seed, edge=None):
+    """A jelly sweet rolled in sugar: bright through its coat, with grains catching the light."""
+    grains = specks(shape.grown(-3), 46, [WHITE, lighter(colour, 0.7)], 1.5, seed, 0.85)
+    yield form(shape, colour, grains, edge=edge or darker(colour, 0.42), shine=0.8)
+    yield glint(*shape.at(0.3, 0.72), 3)
+
+
 def star_candy():
-    shape = star(0, -2, 38, inner=0.56, rounding=0.24)
-    yield outline(shape, WHITE, 6), form(shape, YELLOW)
+    yield _sugared(star(0, -2, 38, inner=0.56, rounding=0.24), YELLOW, 1, ink(GOLD))
 
 
 def heart_candy():
-    shape = heart(0, 2, 36)
-    yield outline(shape, WHITE, 6), form(shape, PINK, shine=0.7)
+    yield _sugared(heart(0, 2, 36), PINK, 2)
 
 
 def bonbon():
