@@ -222,6 +222,67 @@ TEST_F(RenderTextureTest, AMissingOrBrokenPictureIsReportedOnceAndShowsNothing)
     EXPECT_TRUE(broken->contains({32, 32})) << "it can still be touched";
 }
 
+// A screen's pictures decode side by side; what they become must not depend on that.
+TEST_F(RenderTextureTest, PicturesDecodedWhileAScreenIsBuiltAreTheTexturesThatDecodingAtOnceGives)
+{
+    std::vector<std::string> names;
+    for (int number = 0; number < 24; ++number) {
+        const int side = 8 + number * 5;
+        // A frame of clear pixels round a body whose alpha falls off, and some wholly opaque.
+        writeAsset(formatted("p%d.png", number), painted(side, side + 3, [&](int x, int y) {
+                       const bool inside = x >= number % 3 && y >= number % 4 && x < side - 2;
+                       const auto alpha =
+                           static_cast<std::uint8_t>(number % 5 == 0 ? 255 : 255 - x * 200 / side);
+                       return inside || number % 5 == 0 ? Color{200, 100, 50, 255}.faded(alpha) : transparent;
+                   }));
+        names.push_back(formatted("p%d.png", number));
+    }
+    engine();
+    std::vector<Sprite*> sprites;
+    for (const std::string& name : names) {
+        sprites.push_back(scene().addChild(create<Sprite>(name)));
+        EXPECT_EQ(sprites.back()->size(), decodeTexture(files().readAsset(name))->size) << name;
+    }
+    step();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        const TextureRef atOnce = decodeTexture(files().readAsset(names[i]));
+        const TextureRef& cached = sprites[i]->texture();
+        EXPECT_EQ(cached->ink, atOnce->ink) << names[i];
+        EXPECT_EQ(cached->isOpaque, atOnce->isOpaque) << names[i];
+        Sprite* alone = create<Sprite>(atOnce);
+        alone->setPosition({80, 80});
+        sprites[i]->setPosition({80, 80});
+        EXPECT_EQ(drawn(*sprites[i], {160, 160}).pixels, drawn(*alone, {160, 160}).pixels) << names[i];
+    }
+}
+
+// A header says how large a picture is before it is decoded, so such a fault shows only later.
+TEST_F(RenderTextureTest, APictureBrokenPastItsHeaderIsReportedInTurnByTheEndOfTheFrameAndDrawsNothing)
+{
+    expectsMissing = true;
+    ASSERT_TRUE(plain(30, 20, red).save(data.path / "whole.png"));
+    const std::string png = readFile(data.path / "whole.png");
+    writeAsset("cut.png", std::string_view(png).substr(0, 40));
+    std::string scrambled = png;
+    std::fill(scrambled.begin() + 41, scrambled.end() - 12, 'x');
+    writeAsset("scrambled.png", scrambled);
+    writeAsset("whole.png", png);
+
+    Sprite* cut = scene().addChild(create<Sprite>("cut.png"), Vec2{32, 32});
+    scene().addChild(create<Sprite>("absent.png"), Vec2{32, 32});
+    scene().addChild(create<Sprite>("scrambled.png"), Vec2{32, 32});
+    Sprite* whole = scene().addChild(create<Sprite>("whole.png"), Vec2{10, 10});
+    EXPECT_EQ(cut->size(), (Vec2{30, 20})) << "sized by its header";
+    EXPECT_THAT(missing, ElementsAre("absent.png"));
+    step();
+    EXPECT_THAT(missing, ElementsAre("absent.png", "cut.png", "scrambled.png"));
+    EXPECT_FALSE(textures().get("cut.png"));
+    EXPECT_THAT(missing, ElementsAre("absent.png", "cut.png", "scrambled.png")) << "once";
+    whole->setVisible(false);
+    EXPECT_EQ(inkedPixels(drawn(scene(), {64, 64})), 0);
+    EXPECT_TRUE(cut->contains({32, 32})) << "it can still be touched";
+}
+
 TEST_F(RenderTextureTest, ANewPictureByNameResizesASpriteAndATextureIsStretchedToIt)
 {
     Sprite* sprite = scene().addChild(block("red.png", {10, 10}, red), Vec2{32, 32});

@@ -173,6 +173,8 @@ void Engine::step(double seconds)
         parts->scenes.advance(elapsed);
         parts->scenes.applyChange();
     }
+    // A screen built in this frame is ready to draw when it ends.
+    parts->textures.finishLoading();
     releaseFramePool();
     parts->settings.save();
 }

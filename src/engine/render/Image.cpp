@@ -5,8 +5,10 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
+#include <span>
 
 namespace engine {
 namespace {
@@ -23,17 +25,23 @@ std::uint32_t bigEndian(std::string_view bytes, std::size_t offset, std::size_t 
     return value;
 }
 
-// The longer side as the header claims it, so that a huge picture is refused before it is decoded.
-std::optional<std::uint32_t> claimedSide(std::string_view bytes)
+struct Sides
+{
+    std::uint32_t width;
+    std::uint32_t height;
+};
+
+// As the header claims them, so that a huge picture is refused before it is decoded.
+std::optional<Sides> claimedSides(std::string_view bytes)
 {
     if (bytes.starts_with("\x89PNG\r\n\x1a\n") && bigEndian(bytes, 12, 4) == 0x49484452) // "IHDR"
-        return std::max(bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4));
+        return Sides{bigEndian(bytes, 16, 4), bigEndian(bytes, 20, 4)};
     if (!bytes.starts_with("\xff\xd8"))
         return std::nullopt;
     for (std::size_t at = 2; bigEndian(bytes, at, 1) == 0xff;) {
         const std::uint32_t marker = bigEndian(bytes, at + 1, 1);
         if (marker >= 0xc0 && marker <= 0xc2) // the frame header
-            return std::max(bigEndian(bytes, at + 5, 2), bigEndian(bytes, at + 7, 2));
+            return Sides{bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2)};
         if (marker < 0xc4 || (marker >= 0xd0 && marker <= 0xda)) // has no length, or comes too early
             return std::nullopt;
         at += marker == 0xff ? 1 : 2 + bigEndian(bytes, at + 2, 2);
@@ -53,9 +61,17 @@ Color straightened(Color pixel)
 
 } // namespace
 
+std::optional<Vec2> Image::claimedSize(std::string_view bytes)
+{
+    const auto sides = claimedSides(bytes);
+    if (!sides || std::max(sides->width, sides->height) > largestSide)
+        return std::nullopt;
+    return Vec2{static_cast<float>(sides->width), static_cast<float>(sides->height)};
+}
+
 std::optional<Image> Image::decode(std::string_view bytes)
 {
-    if (const auto side = claimedSide(bytes); !side || *side > largestSide)
+    if (!claimedSize(bytes))
         return std::nullopt;
     return adopt(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), SDL_TRUE));
 }
@@ -69,15 +85,19 @@ std::optional<Image> Image::adopt(SDL_Surface* surface)
         return std::nullopt;
 
     Image image{owned->w, owned->h, {}};
-    image.pixels.reserve(static_cast<std::size_t>(image.width) * image.height);
-    for (std::ptrdiff_t y = 0; y < image.height; ++y) {
-        const auto* row =
-            reinterpret_cast<const Color*>(static_cast<const char*>(owned->pixels) + y * owned->pitch);
-        image.pixels.insert(image.pixels.end(), row, row + image.width);
+    image.pixels.resize(static_cast<std::size_t>(image.width) * image.height);
+    for (std::ptrdiff_t y = 0; y < image.height; ++y)
+        std::memcpy(&image.pixels[y * image.width],
+                    static_cast<const char*>(owned->pixels) + y * owned->pitch, image.width * sizeof(Color));
+    // The same sums as Color::faded, without a branch or a division, so that the loop runs on whole
+    // vectors of pixels: a picture of millions of them is decoded while a screen waits.
+    for (Color& pixel : image.pixels) {
+        const auto fade = [alpha = unsigned{pixel.a}](unsigned value) {
+            const unsigned product = value * alpha + 127;
+            return static_cast<std::uint8_t>((product + 1 + (product >> 8)) >> 8);
+        };
+        pixel = {fade(pixel.r), fade(pixel.g), fade(pixel.b), pixel.a};
     }
-    for (Color& pixel : image.pixels)
-        if (pixel.a != 255)
-            pixel = pixel.a == 0 ? transparent : Color{pixel.r, pixel.g, pixel.b, 255}.faded(pixel.a);
     return image;
 }
 
@@ -112,6 +132,29 @@ Color Image::at(Vec2 point) const
 {
     const auto row = static_cast<std::size_t>(height - 1 - static_cast<int>(point.y));
     return pixels.at(row * width + static_cast<std::size_t>(point.x));
+}
+
+Rect Image::ink() const
+{
+    const auto hasInk = [](Color pixel) { return pixel.a != 0; };
+    Rect box{{width, height}, {}};
+    for (int y = 0; y < height; ++y) {
+        const auto row = std::span(pixels).subspan(static_cast<std::size_t>(y) * width, width);
+        const auto first = std::ranges::find_if(row, hasInk);
+        if (first == row.end())
+            continue;
+        const Vec2 left{first - row.begin() - 1, height - y - 2};
+        const Vec2 right{row.rend() - std::find_if(row.rbegin(), row.rend(), hasInk) + 1, height - y + 1};
+        box = {{std::min(box.min.x, left.x), left.y},
+               {std::max(box.max.x, right.x), std::max(box.max.y, right.y)}};
+    }
+    const Rect whole{{}, {width, height}};
+    return box.max == Vec2{} ? Rect{} : Rect{whole.clamp(box.min), whole.clamp(box.max)};
+}
+
+bool Image::isOpaque() const
+{
+    return std::ranges::all_of(pixels, [](Color pixel) { return pixel.a == 255; });
 }
 
 } // namespace engine

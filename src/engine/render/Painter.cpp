@@ -1,5 +1,7 @@
 #include "engine/render/Painter.h"
 
+#include "engine/core/Services.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
 
 #include <array>
@@ -16,6 +18,7 @@ std::array<Vertex, 4> quadOf(const Rect& source, const Transform& toTarget, Colo
 
 void Painter::paint(Renderer& renderer, const Node& root, const Transform& parent, Blend blend)
 {
+    textures().finishLoading();
     Painter painter(renderer, blend);
     painter.node(root, parent);
     std::ranges::stable_sort(painter.lifted, {}, [](const auto& entry) { return entry.first->globalZ(); });

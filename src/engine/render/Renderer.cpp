@@ -30,27 +30,6 @@ SDL_BlendMode modeOf(Blend blend)
     return SDL_BLENDMODE_NONE;
 }
 
-// One pixel wider than the ink, so that smoothing at its edge still fades to nothing.
-Rect inkOf(const Image& image)
-{
-    const auto hasInk = [](Color pixel) { return pixel.a != 0; };
-    Rect ink{{image.width, image.height}, {}};
-    for (int y = 0; y < image.height; ++y) {
-        const auto row =
-            std::span(image.pixels).subspan(static_cast<std::size_t>(y) * image.width, image.width);
-        const auto first = std::ranges::find_if(row, hasInk);
-        if (first == row.end())
-            continue;
-        const Vec2 left{first - row.begin() - 1, image.height - y - 2};
-        const Vec2 right{row.rend() - std::find_if(row.rbegin(), row.rend(), hasInk) + 1,
-                         image.height - y + 1};
-        ink = {{std::min(ink.min.x, left.x), left.y},
-               {std::max(ink.max.x, right.x), std::max(ink.max.y, right.y)}};
-    }
-    const Rect whole{{}, {image.width, image.height}};
-    return ink.max == Vec2{} ? Rect{} : Rect{whole.clamp(ink.min), whole.clamp(ink.max)};
-}
-
 } // namespace
 
 Renderer::Redirect::Redirect(Renderer& renderer, const Texture& target)
@@ -108,12 +87,17 @@ TextureRef Renderer::wrap(SDL_Texture* handle, Vec2 size)
 
 TextureRef Renderer::makeTexture(const Image& image)
 {
+    return makeTexture(image, image.ink(), image.isOpaque());
+}
+
+TextureRef Renderer::makeTexture(const Image& image, const Rect& ink, bool isOpaque)
+{
     SDL_Texture* handle = SDL_CreateTexture(device.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                             image.width, image.height);
     SDL_UpdateTexture(handle, nullptr, image.pixels.data(), image.width * 4);
     TextureRef texture = wrap(handle, {image.width, image.height});
-    texture->ink = inkOf(image);
-    texture->isOpaque = std::ranges::all_of(image.pixels, [](Color pixel) { return pixel.a == 255; });
+    texture->ink = ink;
+    texture->isOpaque = isOpaque;
     return texture;
 }
 

@@ -56,6 +56,8 @@ public:
     Renderer(const Window& window, Vec2 visibleSize);
 
     TextureRef makeTexture(const Image& image);
+    // With the image's ink and opacity worked out already, perhaps on another thread.
+    TextureRef makeTexture(const Image& image, const Rect& ink, bool isOpaque);
     // Transparent at first.
     TextureRef makeTarget(Vec2 size);
 
