@@ -117,22 +117,26 @@ double median(std::array<double, count>& values)
 }
 
 // Plays the screen through, drawing every frame. A frame that draws nearly as slowly as the slowest
-// so far is drawn nine times more, and the median of the ten stands for it. The bare loop is timed ten
-// times right after, since the load of a shared machine changes from one minute to the next.
+// so far is drawn nine times more, each time followed by a frame of the bare loop, since the load of a
+// shared machine changes from one moment to the next; the medians of the ten stand for them. The
+// busiest frame is the slowest draw and update together, and the slowest draw alone is kept too, since
+// the update of the frame that builds the next screen is mostly that building.
 void screenFrames(benchmark::State& state, const std::string& name)
 {
     for (auto _ : state) {
         Driver game({});
         BareLoop bare;
         openScreen(game, name);
-        struct
+        struct Busiest
         {
             double draw = 0;
             double update = 0;
             double bare = 0;
             double at = 0;
             std::pair<int, double> shown;
-        } busiest;
+        };
+        Busiest busiest;
+        Busiest slowestDraw;
         double drawSum = 0;
         double updateSum = 0;
         double updateMost = 0;
@@ -140,16 +144,21 @@ void screenFrames(benchmark::State& state, const std::string& name)
         game.afterFrame = [&] {
             const double update = game.lastStepSeconds() * 1000;
             std::array<double, 10> draws{timeDraw(game)};
-            if (draws[0] > 0.9 * busiest.draw) {
-                for (auto& draw : std::span(draws).subspan(1))
-                    draw = timeDraw(game);
+            if (draws[0] > 0.9 * std::min(busiest.draw, slowestDraw.draw)) {
                 // Its first frame after the game's pays for the change of context, and is not counted.
                 bare.frame();
-                std::array<double, 10> bares{};
-                for (auto& each : bares)
-                    each = bare.time();
-                if (const double draw = median(draws); draw + update > busiest.draw + busiest.update)
-                    busiest = {draw, update, median(bares), game.now(), coverage(game)};
+                std::array<double, 10> bares{bare.time()};
+                for (std::size_t i = 1; i < draws.size(); ++i) {
+                    draws[i] = timeDraw(game);
+                    bare.frame();
+                    bares[i] = bare.time();
+                }
+                const double draw = median(draws);
+                const Busiest frame{draw, update, median(bares), game.now(), coverage(game)};
+                if (draw + update > busiest.draw + busiest.update)
+                    busiest = frame;
+                if (draw / frame.bare > slowestDraw.draw / std::max(slowestDraw.bare, 1e-9))
+                    slowestDraw = frame;
             }
             drawSum += draws[0];
             updateSum += update;
@@ -168,6 +177,8 @@ void screenFrames(benchmark::State& state, const std::string& name)
         state.counters["at_s"] = busiest.at;
         state.counters["sprites"] = busiest.shown.first;
         state.counters["screens_covered"] = busiest.shown.second;
+        state.counters["draw_x_bare"] = slowestDraw.draw / slowestDraw.bare;
+        state.counters["draw_at_s"] = slowestDraw.at;
         state.counters["mean_draw_ms"] = drawSum / std::max(frames, 1);
         state.counters["mean_update_ms"] = updateSum / std::max(frames, 1);
         state.counters["most_update_ms"] = updateMost;
@@ -201,7 +212,8 @@ void wholeDish(benchmark::State& state, int page)
     }
 }
 
-// Each time from nothing: no scene and no texture, so every picture is read and decoded.
+// Each time from nothing: no scene and no texture, so every picture is read and decoded, up to the
+// moment when all of them are on the device and the screen could be drawn.
 void buildScreen(benchmark::State& state, const std::string& name)
 {
     Driver game({});
@@ -212,6 +224,7 @@ void buildScreen(benchmark::State& state, const std::string& name)
         engine::textures().freeUnused();
         const auto start = Clock::now();
         game::ScreenManager::open(name);
+        engine::textures().finishLoading();
         state.SetIterationTime(seconds(millisecondsSince(start)));
     }
     engine::scenes().clear();
