@@ -116,8 +116,8 @@ def fruit_piece(number, kind, stage=FRESH):
     """Piece 1 or 2 of fruit 1 to 8, about (0, 0) and some 54 across."""
     shape, drawing = _PIECES[number][kind - 1]()
     coat = {FLOURED: flour_coat, HALF_MIXED: damp_coat, GLAZED: glaze}.get(stage)
-    syrup = stage == GLAZED and [fade(0.6, outline(shape.moved(0, -1), SYRUP, 3.6)),
-                                 fade(0.5, outline(shape.moved(-0.6, 0.6), "#ffd27a", 1.6))]
+    syrup = stage == GLAZED and [fade(0.6, outline(shape.moved(0, -0.6), SYRUP, 2.6)),
+                                 fade(0.5, outline(shape.moved(-0.4, 0.4), "#ffd27a", 1.2))]
     return group(syrup, drawing, coat and clip(shape, coat(shape, number * 2 + kind)))
 
 
