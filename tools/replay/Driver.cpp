@@ -43,14 +43,6 @@ private:
     const Options& options;
 };
 
-fs::path makeTemporaryFolder()
-{
-    std::string name = fs::temp_directory_path() / "dessert-kitchen-XXXXXX";
-    if (!mkdtemp(name.data()))
-        throw std::runtime_error("cannot make a temporary folder");
-    return name;
-}
-
 int framesIn(double seconds)
 {
     return static_cast<int>(std::lround(seconds / frameInterval));
@@ -69,14 +61,6 @@ void collectVisible(Node& node, std::vector<Sprite*>& found)
 }
 
 } // namespace
-
-TemporaryFolder::TemporaryFolder() : path(makeTemporaryFolder()) {}
-
-TemporaryFolder::~TemporaryFolder()
-{
-    std::error_code ignored;
-    fs::remove_all(path, ignored);
-}
 
 Driver::Driver(Options given) : options(std::move(given))
 {

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Sprite.h"
+#include "engine/storage/Files.h"
 
 #include <cstdint>
 #include <span>
@@ -37,17 +38,7 @@ struct Options
     std::function<std::unique_ptr<game::Host>()> makeHost;
 };
 
-// A fresh folder that is deleted with all it holds.
-class TemporaryFolder
-{
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::filesystem::path path;
-};
+using engine::TemporaryFolder;
 
 class Driver
 {

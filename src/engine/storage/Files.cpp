@@ -10,6 +10,7 @@
 #include <cstring>
 #include <fstream>
 #include <mutex>
+#include <stdexcept>
 
 namespace engine {
 namespace fs = std::filesystem;
@@ -97,6 +98,26 @@ void Files::reportMissing(const std::string& name)
 {
     if (reported.insert(name).second)
         report(Topic::Missing, name);
+}
+
+namespace {
+
+fs::path makeTemporaryFolder()
+{
+    std::string name = fs::temp_directory_path() / "dessert-kitchen-XXXXXX";
+    if (!mkdtemp(name.data()))
+        throw std::runtime_error("cannot make a temporary folder");
+    return name;
+}
+
+} // namespace
+
+TemporaryFolder::TemporaryFolder() : path(makeTemporaryFolder()) {}
+
+TemporaryFolder::~TemporaryFolder()
+{
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
 }
 
 } // namespace engine

@@ -19,6 +19,19 @@ std::filesystem::path findAssetDirectory(const char* programName);
 // The user's folder for this program's data; empty when it cannot be made.
 std::filesystem::path findWritableDirectory(const char* programName);
 
+// A fresh folder under the system's temporary one, deleted with all it holds: a run that keeps
+// nothing, as replay's and the tests' are.
+class TemporaryFolder
+{
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const std::filesystem::path path;
+};
+
 class Files
 {
 public:

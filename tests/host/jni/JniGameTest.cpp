@@ -6,25 +6,6 @@
 #include <cstdlib>
 
 namespace test {
-namespace {
-
-std::filesystem::path makeTemporaryFolder()
-{
-    std::string name = std::filesystem::temp_directory_path() / "dessert-kitchen-jni-XXXXXX";
-    if (!mkdtemp(name.data()))
-        throw std::runtime_error("cannot make a temporary folder");
-    return name;
-}
-
-} // namespace
-
-TemporaryFolder::TemporaryFolder() : path(makeTemporaryFolder()) {}
-
-TemporaryFolder::~TemporaryFolder()
-{
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
 
 JniGameTest::JniGameTest()
 {

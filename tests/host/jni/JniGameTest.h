@@ -6,6 +6,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/storage/Files.h"
 
 #include <gmock/gmock.h>
 
@@ -15,17 +16,7 @@ namespace test {
 
 using namespace testing;
 
-// A fresh folder, deleted with all it holds.
-class TemporaryFolder
-{
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    TemporaryFolder(const TemporaryFolder&) = delete;
-    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
-
-    const std::filesystem::path path;
-};
+using engine::TemporaryFolder;
 
 struct Event
 {
