@@ -132,18 +132,6 @@ TEST_F(Actions, ACallCanNameAMethodAndItsArguments)
     EXPECT_THAT(cook.added, ElementsAre("2 sugar", "3 eggs"));
 }
 
-TEST_F(Actions, RemoveSelfTakesTheNodeOutAndEndsItsActions)
-{
-    int after = 0;
-    const Weak<Node> handle = share(node);
-    node->run(wait(0.5), removeSelf(), call([&] { ++after; }));
-
-    runFor(0.5);
-    EXPECT_TRUE(scene->children().empty());
-    EXPECT_TRUE(handle.expired());
-    EXPECT_EQ(after, 0);
-}
-
 TEST_F(Actions, PicturesChangeAndFlipOnSprites)
 {
     writePicture("wide.png", {40, 20});

@@ -194,11 +194,6 @@ Action place(Vec2 position)
     return instant([=](Node& node) { node.setPosition(position); });
 }
 
-Action removeSelf()
-{
-    return instant(&Node::removeFromParent);
-}
-
 Action flipX(bool flipped)
 {
     return instant([=](Node& node) { dynamic_cast<Sprite&>(node).setFlippedX(flipped); });

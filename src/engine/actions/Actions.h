@@ -43,7 +43,6 @@ Action call(std::function<void()> callback);
 Action show();
 Action hide();
 Action place(Vec2 position);
-Action removeSelf();
 
 template <typename Owner, typename Method, typename... Arguments>
 Action call(Owner* owner, Method method, Arguments... arguments)
