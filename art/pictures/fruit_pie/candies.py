@@ -29,7 +29,7 @@ def heart_candy():
 
 def bonbon():
     """Wrapped, with a twist of paper at each end."""
-    twist = polygon((22, 0), (42, 18), (36, 0), (42, -18), radius=3)
+    twist = polygon((22, 0), (39, 17), (33, 0), (39, -17), radius=3)
     stripes = [stroke(line((x - 8, -22), (x + 8, 22)), WHITE, 5, 0.9) for x in (-14, 0, 14)]
     yield form(twist + twist.mirrored(0), ROSE, edge=ink(PINK), shine=0)
     yield form(ellipse(0, 0, 26, 21), PINK, stripes)
@@ -60,8 +60,8 @@ def chocolate_kiss():
 
 
 def jelly_bean():
-    bean = curve((-30, -6), (-12, 6), (12, 6), (30, -6))
-    yield rod(bean, ORANGE, 28, line=2.5, shine=0.7)
+    bean = curve((-24, -6), (-10, 6), (10, 6), (24, -6))
+    yield rod(bean, ORANGE, 26, line=2.5, shine=0.7)
 
 
 def candy_flower():
@@ -71,7 +71,7 @@ def candy_flower():
 
 
 def candy_cane():
-    hook = curve((8, -36), (8, 12), (6, 26), (-6, 32), (-18, 26), (-20, 14))
+    hook = curve((8, -31), (8, 12), (6, 26), (-6, 32), (-18, 26), (-20, 14))
     yield rod(hook, WHITE, 14, line=2.5)
     for (ax, ay), (bx, by) in list(zip(hook.points, hook.points[1:]))[::5]:
         heading = math.degrees(math.atan2(by - ay, bx - ax))
