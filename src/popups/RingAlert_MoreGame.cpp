@@ -12,7 +12,8 @@ namespace {
 constexpr int count = GameState::CallCount;
 constexpr std::size_t mostEntries = std::tuple_size_v<decltype(GameState::webStrIconURL)>;
 constexpr float rowHeight = 128;
-constexpr float innerHeight = count / 2 * rowHeight;
+constexpr int rows = count / 2; // two games a row
+constexpr float innerHeight = rows * rowHeight;
 
 // clang-format off
 struct Layout
@@ -99,7 +100,8 @@ void RingAlert_MoreGame::buildList(bool isFromMemory)
         Button* box = create<Button>(place.box, [this, index] { onwebMoreApp(index); });
         box->setTag(index);
         box->setZoom(0.01F);
-        const Vec2 spot{place.columns[i % 2], place.topRow - rowHeight * static_cast<float>(i / 2)};
+        const std::size_t row = i / 2;
+        const Vec2 spot{place.columns[i % 2], place.topRow - rowHeight * static_cast<float>(row)};
         itemButtons[i] = listScrollView->content()->addChild(box, spot);
         iconSprites[i] = box->addSprite("web_icon.png", iconSpot);
         if (isFromMemory && state.webTexture[i])

@@ -156,13 +156,13 @@ TEST_F(Actions, PicturesChangeAndFlipOnSprites)
 
     sprite->setPosition({384, 512});
     const Vec2 leftHalf{359, 512};
-    EXPECT_EQ(capture().at(leftHalf), Color(255, 0, 0, 255));
+    EXPECT_EQ(capture().at(leftHalf), (Color{255, 0, 0, 255}));
     sprite->run(flipX(true));
     frame();
-    EXPECT_EQ(capture().at(leftHalf), Color(0, 0, 255, 255));
+    EXPECT_EQ(capture().at(leftHalf), (Color{0, 0, 255, 255}));
     sprite->run(flipX(false));
     frame();
-    EXPECT_EQ(capture().at(leftHalf), Color(255, 0, 0, 255));
+    EXPECT_EQ(capture().at(leftHalf), (Color{255, 0, 0, 255}));
 }
 
 TEST_F(Actions, ASequenceHandsWhatEachStepLeavesToTheNext)

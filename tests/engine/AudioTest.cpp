@@ -158,6 +158,7 @@ TEST_F(AudioTest, StoppedEffectsGiveTheirChannelsBack)
 {
     Audio& sound = startHearing("dummy");
     std::vector<Audio::EffectId> loops;
+    loops.reserve(40);
     for (int i = 0; i < 40; ++i)
         loops.push_back(sound.loopEffect("ding.wav"));
     EXPECT_FALSE(sound.isEffectPlaying(loops.back())) << "there are not that many channels";

@@ -102,6 +102,7 @@ TEST_F(PageViews, TheDotsShowWhichPageIsCurrent)
     const auto dots = [&] {
         const Image shown = capture();
         std::vector<Color> colours;
+        colours.reserve(4);
         for (int i = 0; i < 4; ++i)
             colours.push_back(shown.at(Vec2{300 + (i - 1.5F) * 32, 100 + 13}));
         return colours;

@@ -68,7 +68,7 @@ std::string Monkey::recent() const
     return lines;
 }
 
-void Monkey::tell(std::string what)
+void Monkey::tell(const std::string& what)
 {
     told.push_back(formatted("%d %.2f %s: ", ++count, game.now(), game.screen().c_str()) + what);
     if (told.size() > toldKept)

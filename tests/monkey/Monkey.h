@@ -23,7 +23,7 @@ public:
 
 private:
     void throwOne();
-    void tell(std::string what);
+    void tell(const std::string& what);
 
     engine::Vec2 anyPoint();
     // Near the middle of something on show, or anywhere when nothing is.

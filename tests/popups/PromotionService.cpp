@@ -174,7 +174,7 @@ void PromotionTest::linger(double seconds)
 
 std::string PromotionTest::asset(const std::string& name) const
 {
-    const std::string bytes = readFile(findAssetDirectory("popups-tests") / name);
+    std::string bytes = readFile(findAssetDirectory("popups-tests") / name);
     EXPECT_FALSE(bytes.empty()) << name;
     return bytes;
 }

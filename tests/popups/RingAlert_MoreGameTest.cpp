@@ -122,7 +122,7 @@ struct BadReply
     bool isFailure; // logged as a failed reply, rather than read as an empty document
 };
 
-void serveDocuments(PromotionService& service, PromotionService::Reply reply)
+void serveDocuments(PromotionService& service, const PromotionService::Reply& reply)
 {
     for (const char* path : {posterPath, listPath, featuredPath})
         service.set(path, reply);

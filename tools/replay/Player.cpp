@@ -146,7 +146,10 @@ bool decoratePie(Driver& game)
         {"BT_Fruit.png", "decoration_fruit_thumb", "decoration_fruit_"},
     };
     const auto shown = game.visibleSprites();
-    for (const auto& [button, thumbnail, onPie] : categories) {
+    for (const auto& category : categories) {
+        const std::string_view button = category[0];
+        const std::string_view thumbnail = category[1];
+        const std::string_view onPie = category[2];
         if (std::ranges::any_of(
                 shown, [&](const Sprite* sprite) { return isNumbered(sprite->pictureName(), onPie); }))
             continue;

@@ -145,7 +145,7 @@ Drag Apple_Roll_Level2::carry(Sprite* tool, Vec2 rest, Hint hint, void (Apple_Ro
 {
     return {.tool = tool,
             .rest = rest,
-            .hint = std::move(hint),
+            .hint = hint,
             .dropHint = bob(at(380, 715)),
             .target = dropZone,
             .probe = Vec2{},

@@ -150,7 +150,7 @@ Drag Bread_Pudding_Level1::carry(Sprite* tool, Vec2 rest, Hint hint, Node* targe
 {
     return {.tool = tool,
             .rest = rest,
-            .hint = std::move(hint),
+            .hint = hint,
             .dropHint = bob(at(overBowl)),
             .target = target,
             .heldPicture = tool == sugarBowl ? "FP_screen5_sugar_bowl_back_1.png" : nullptr,

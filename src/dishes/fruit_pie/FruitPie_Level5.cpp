@@ -238,7 +238,7 @@ Drag FruitPie_Level5::carry(Sprite* tool, Vec2 rest, Hint hint, Vec2 dropHint,
 {
     return {.tool = tool,
             .rest = onTable(rest),
-            .hint = std::move(hint),
+            .hint = hint,
             .dropHint = bob(onTable(dropHint)),
             .target = dropZone,
             .onDrop = [this, onDrop] { (this->*onDrop)(); }};

@@ -27,7 +27,7 @@ ButterTransfer::ButterTransfer(StepScreen& screen, Node* bowl, const std::array<
         platePats[index] = plate->addSprite(pat(index), onPlate[index]);
 }
 
-void ButterTransfer::tip(Vec2 over, Vec2 rest, Vec2 away, Action burst, Action then)
+void ButterTransfer::tip(Vec2 over, Vec2 rest, Vec2 away, const Action& burst, const Action& then)
 {
     plate->run(place(over), rotateTo(0.5, -50));
     const auto timer = std::make_shared<Node::TimerId>();

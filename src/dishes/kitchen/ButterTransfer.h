@@ -19,7 +19,7 @@ public:
 
     // Tipped at `over`, a pat slides in every half second. After the last the plate rights itself, goes
     // back to `rest`, `burst` runs, and it leaves for `away` before `then`. Points are the plate's parent's.
-    void tip(Vec2 over, Vec2 rest, Vec2 away, Action burst, Action then);
+    void tip(Vec2 over, Vec2 rest, Vec2 away, const Action& burst, const Action& then);
 
     Sprite* plate = nullptr;
     Pats platePats{};

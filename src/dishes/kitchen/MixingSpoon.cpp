@@ -17,7 +17,7 @@ Drag MixingSpoon::drag(StepScreen& screen, Vec2 rest, Hint hint)
     stirring.onTick = [this] { tick(); };
     return {.tool = sprite,
             .rest = rest,
-            .hint = std::move(hint),
+            .hint = hint,
             .target = pot,
             .onMove = [this, &screen] { stirring.move(screen); },
             .onRelease =

@@ -92,9 +92,7 @@ void Oven::enterStage(OvenStage stage)
 {
     StepScreen& step = *screen;
     const auto tap = [this](Sprite* tool, Hint hint, const char* sound, void (Oven::*onTap)()) {
-        return Tap{.tool = tool, .hint = std::move(hint), .sound = sound, .onTap = [this, onTap] {
-                       (this->*onTap)();
-                   }};
+        return Tap{.tool = tool, .hint = hint, .sound = sound, .onTap = [this, onTap] { (this->*onTap)(); }};
     };
     switch (stage) {
     case OvenStage::OpenDoor:

@@ -25,7 +25,7 @@ Stove::Stove(StepScreen& screen, const StoveLook& look)
 
 Tap Stove::knobTap(Hint hint, std::function<void()> onTap) const
 {
-    return {.tool = knob, .hint = std::move(hint), .sound = "button.mp3", .onTap = std::move(onTap)};
+    return {.tool = knob, .hint = hint, .sound = "button.mp3", .onTap = std::move(onTap)};
 }
 
 void Stove::light()

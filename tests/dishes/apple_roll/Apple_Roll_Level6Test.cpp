@@ -165,10 +165,9 @@ TEST_P(DecorateAndEat, ThePictureHoldsTheDishAloneAndEveryBiteShowsThePlate)
     const Image picture = savedPicture();
     ASSERT_EQ(picture.width, dish.width);
     ASSERT_EQ(picture.height, dish.height);
-    const auto off =
-        std::ranges::count_if(std::views::iota(std::size_t{0}, dish.pixels.size()), [&](std::size_t i) {
-            return distance(picture.pixels[i], dish.pixels[i]) > 40;
-        });
+    std::size_t off = 0;
+    for (std::size_t i = 0; i < dish.pixels.size(); ++i)
+        off += distance(picture.pixels[i], dish.pixels[i]) > 40 ? 1 : 0;
     EXPECT_LT(static_cast<double>(off), 0.002 * static_cast<double>(dish.pixels.size())) << "the dish alone";
     // Where the menu, the Next button, the panel and the house banner were.
     for (const Vec2 spot : {onScreen(68, 950), onScreen(710, 950), onScreen(710, 850),

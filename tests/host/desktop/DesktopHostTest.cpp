@@ -18,7 +18,7 @@ using game::AdmobHelper;
 class ScopedVariable
 {
 public:
-    ScopedVariable(const char* name, std::optional<std::string> value) : name(name)
+    ScopedVariable(const char* name, const std::optional<std::string>& value) : name(name)
     {
         if (const char* old = std::getenv(name))
             previous = old;

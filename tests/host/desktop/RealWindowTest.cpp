@@ -30,6 +30,7 @@ pid_t start(std::vector<std::string> words, const fs::path& output,
         for (const std::string& setting : environment)
             putenv(const_cast<char*>(setting.c_str()));
         std::vector<char*> argv;
+        argv.reserve(words.size() + 1);
         for (std::string& word : words)
             argv.push_back(word.data());
         argv.push_back(nullptr);
@@ -63,7 +64,7 @@ std::string displayNumberIn(const std::string& text)
 {
     std::size_t start = 0;
     for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {
-        const std::string line = text.substr(start, end - start);
+        std::string line = text.substr(start, end - start);
         if (!line.empty() && std::ranges::all_of(line, [](char c) { return c >= '0' && c <= '9'; }))
             return line;
     }
@@ -94,7 +95,7 @@ protected:
                      {"DISPLAY=" + display, "HOME=" + home.path.string(),
                       "XDG_DATA_HOME=" + (home.path / "data").string(), "SDL_AUDIODRIVER=dummy"});
         window = ask(xdotool("search --sync --onlyvisible --name 'My Game' | head -n 1"));
-        window.erase(window.find_last_not_of("\n") + 1);
+        window.erase(window.find_last_not_of('\n') + 1);
         ASSERT_FALSE(window.empty()) << contentOf(log);
     }
 

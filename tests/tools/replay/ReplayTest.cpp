@@ -87,7 +87,7 @@ std::optional<std::pair<int, int>> pngSize(const fs::path& file)
 class Replay : public Test
 {
 protected:
-    Finished replay(const std::string& script, std::vector<std::string> arguments = {})
+    Finished replay(const std::string& script, const std::vector<std::string>& arguments = {})
     {
         return runProgram(REPLAY_PROGRAM, arguments, script);
     }
