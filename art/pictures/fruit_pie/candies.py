@@ -180,7 +180,7 @@ def screw_lid(colour):
 def shaker_lid(colour):
     holes = [fill(circle(x, 106, 2.4), darker(colour, 0.5)) for x in (48, 60, 72)]
     yield form(rect(26, 92, 68, 12, 4), colour, light="column", line=2.5)
-    yield form(Shape(arc(60, 104, 32, 14, 0, 180).points), lighter(colour, 0.2), holes, line=2.5)
+    yield form(Shape(arc(60, 104, 32, 11, 0, 180).points), lighter(colour, 0.2), holes, line=2.5)
 
 
 @picture("FP_candy_thumb{1..10}", 120, 120)

@@ -29,7 +29,7 @@ def flour_heap(height, seed):
 
 @picture("FP_screen1_bowl_flour", 320, 170)
 def flour():
-    yield in_bowl((187, 168), flour_heap(82, seed=1))
+    yield in_bowl((187, 168), flour_heap(78, seed=1))
 
 
 @picture("FP_screen1_bowl_flour1", 320, 170)
@@ -93,7 +93,7 @@ def spoon(heaped):
         grains = specks(ellipse(62, 54, 40, 16), 40, [WHITE, "#ecdcc0"], 1.3, seed=2)
         yield heap(60, 48, 42, 26, FLOUR, grains, seed=4, ry=16)
         return
-    handle = capsule((104, 62), (288, 112), 8, 11)
+    handle = capsule((104, 62), (280, 110), 8, 11)
     hollow = fill(bowl.grown(-7), linear(darker(STEEL, 0.2), WHITE, start=(0.2, 0), end=(0.7, 1)))
     yield ground_shadow(150, 30, 140, 18, 0.3)
     yield form(handle, STEEL, light="roll", edge=darker(STEEL, 0.4))

@@ -67,7 +67,7 @@ class Jug:
 @picture("FP_screen1_waterjug_back", 230, 240, shadow=False)
 @picture("FP_screen1_waterjug_back_shadow", 230, 240, shadow=True)
 def jug_back(shadow):
-    handle = path("M186 176 C236 176 236 64 192 56")
+    handle = path("M186 176 C224 176 224 64 192 56")
     yield shadow and ground_shadow(116, 26, 98, 17)
     yield rod(handle, BLUE, 14, line=3)
     yield fill(Jug.glass(), lighter(GLASS, 0.4), 0.55)

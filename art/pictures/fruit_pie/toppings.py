@@ -96,10 +96,11 @@ TOPPINGS = [with_strawberry, with_cherry, with_blueberries, with_kiwi, with_oran
 @picture("decoration_fruit_{1..12}", 130, 120)
 def topping(number):
     yield ground_shadow(67, 14, 50, 10, 0.4)
-    yield TOPPINGS[number - 1]()
+    # A little smaller than drawn, so that the tallest fruit stays clear of the canvas's top.
+    yield place(TOPPINGS[number - 1](), *BASE, scale=0.9, about=BASE)
 
 
 @picture("decoration_fruit_thumb{1..12}", 120, 120)
 def topping_thumb(number):
-    yield plate(60, 26, 50, 18, trim=PINK)
-    yield place(TOPPINGS[number - 1](), 60, 26, scale=0.86, about=BASE)
+    yield plate(60, 34, 50, 16, trim=PINK)
+    yield place(TOPPINGS[number - 1](), 60, 34, scale=0.72, about=BASE)
