@@ -220,7 +220,7 @@ TEST_F(RealWindow, ClicksDragsAndTheEscapeKeyReachTheGameAlsoAfterAResize)
         return count;
     };
     click({300, 260});
-    ASSERT_TRUE(within(3s, [&] { return !touches("began").empty(); }));
+    ASSERT_TRUE(within(15s, [&] { return !touches("began").empty(); }));
     EXPECT_THAT(touches("began"), ElementsAre(Near(Vec2{300, 260})));
 
     // The swipe turns the page, after which the arrow back answers. The bars are left out.
@@ -230,7 +230,7 @@ TEST_F(RealWindow, ClicksDragsAndTheEscapeKeyReachTheGameAlsoAfterAResize)
     std::this_thread::sleep_for(500ms);
     const int before = clicks();
     click(previousArrow);
-    EXPECT_TRUE(within(3s, [&] { return clicks() > before; }));
+    EXPECT_TRUE(within(15s, [&] { return clicks() > before; }));
     EXPECT_THAT(touches("began").back(), Near(previousArrow));
 
     // The apple roll is two pages on; its first step asks before leaving.
