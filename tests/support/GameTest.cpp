@@ -87,6 +87,15 @@ double GameTest::waitForInput()
     return sinceMark();
 }
 
+void GameTest::slowDrag(Vec2 from, Vec2 to)
+{
+    game->down(from);
+    game->slide(to);
+    game->wait(0.3);
+    game->lift();
+    game->wait(0.5);
+}
+
 bool GameTest::reaches(const std::string& screen, double patience)
 {
     return game->waitUntil([&] { return game->screen() == screen && !scenes().isChanging(); }, patience);

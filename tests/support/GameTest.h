@@ -75,6 +75,10 @@ protected:
     std::vector<std::string> playUntil(const std::string& screen, bool clumsy = true);
 
     bool shows(const std::string& pictureName) const { return game->find(pictureName) != nullptr; }
+    // A step screen's way on has come.
+    bool nextShows() const { return shows("BT_Level_Next.png"); }
+    // A finger that rests before it lets go flings nothing.
+    void slowDrag(Vec2 from, Vec2 to);
     // How many sprites on show have a picture whose name starts so.
     int countShown(const std::string& prefix) const;
     // The particle system of that definition that hangs from the node, or null.

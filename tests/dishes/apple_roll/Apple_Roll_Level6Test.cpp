@@ -45,18 +45,6 @@ protected:
         return thumb ? spotOf(*thumb) : Vec2{};
     }
 
-    // A finger that rests before it lets go flings nothing.
-    void slowDrag(Vec2 from, Vec2 to)
-    {
-        game->down(from);
-        game->slide(to);
-        game->wait(0.3);
-        game->lift();
-        game->wait(0.5);
-    }
-
-    bool nextShows() const { return shows("BT_Level_Next.png"); }
-
     // Lets the player decorate until the Next button shows, and the sparkles have gone.
     void decorate()
     {

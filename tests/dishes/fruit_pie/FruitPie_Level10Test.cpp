@@ -77,8 +77,6 @@ protected:
         waitForInput();
     }
 
-    bool nextShows() const { return shows("BT_Level_Next.png"); }
-
     static Image drawn(std::initializer_list<const Node*> nodes)
     {
         const auto canvas = share(create<RenderTexture>(visibleSize()));

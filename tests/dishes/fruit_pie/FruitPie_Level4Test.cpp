@@ -182,8 +182,6 @@ protected:
                    (spotOf(*sprite) - thumbnail(number)).length() < 1;
         });
     }
-
-    bool nextShows() const { return shows("BT_Level_Next.png"); }
 };
 
 TEST_P(ChooseAndCut, EachFruitIsChosenOnceFromTheStripAndCutStrokeByStroke)

@@ -28,18 +28,6 @@ protected:
     // Where the strip shows cutter n when it has not scrolled.
     static Vec2 firstPlace(int number) { return onScreen(0, 300) + at(225 + 475 * (number - 1), 275); }
 
-    // A finger that rests before it lets go flings nothing.
-    void slowDrag(Vec2 from, Vec2 to)
-    {
-        game->down(from);
-        game->slide(to);
-        game->wait(0.3);
-        game->lift();
-        game->wait(0.5);
-    }
-
-    bool nextShows() const { return shows("BT_Level_Next.png"); }
-
     // Taps an unlocked cutter: the mark is the tap.
     void choose(int number)
     {
