@@ -4,6 +4,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/storage/Files.h"
 
+#include <chrono>
+
 namespace engine {
 
 TextureRef TextureCache::get(const std::string& name)
@@ -27,18 +29,43 @@ void TextureCache::finishLoading()
     if (pending.empty())
         return;
     decoder.lendAHand();
-    for (Pending& each : pending) {
-        const auto decoded = each.decoded.get();
-        if (decoded && Vec2{decoded->image.width, decoded->image.height} == each.texture->size) {
-            *each.texture = *renderer().makeTexture(decoded->image, decoded->ink, decoded->isOpaque);
-            continue;
+    // What is decoded goes on the device while the rest is still being decoded.
+    std::vector<bool> isBroken(pending.size());
+    std::vector<bool> isDone(pending.size());
+    for (std::size_t left = pending.size(); left > 0;) {
+        std::optional<std::size_t> firstWaiting;
+        for (std::size_t i = 0; i < pending.size(); ++i) {
+            if (isDone[i])
+                continue;
+            if (pending[i].decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+                firstWaiting = firstWaiting.value_or(i);
+                continue;
+            }
+            isBroken[i] = !upload(pending[i]);
+            isDone[i] = true;
+            --left;
         }
-        // Those who hold it already see nothing; whoever asks again is told it is missing.
-        if (const auto entry = loaded.find(each.name); entry != loaded.end() && entry->second == each.texture)
-            entry->second = nullptr;
-        files().reportMissing(each.name);
+        if (firstWaiting)
+            pending[*firstWaiting].decoded.wait();
     }
+    for (std::size_t i = 0; i < pending.size(); ++i)
+        if (isBroken[i])
+            files().reportMissing(pending[i].name);
     pending.clear();
+}
+
+bool TextureCache::upload(Pending& picture)
+{
+    const auto decoded = picture.decoded.get();
+    if (decoded && Vec2{decoded->image.width, decoded->image.height} == picture.texture->size) {
+        *picture.texture = *renderer().makeTexture(decoded->image, decoded->ink, decoded->isOpaque);
+        return true;
+    }
+    // Those who hold it already see nothing; whoever asks again is told it is missing.
+    if (const auto entry = loaded.find(picture.name);
+        entry != loaded.end() && entry->second == picture.texture)
+        entry->second = nullptr;
+    return false;
 }
 
 void TextureCache::freeUnused()

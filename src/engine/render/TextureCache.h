@@ -19,7 +19,8 @@ public:
     // Null when the picture is missing or its header is broken, which is reported at once. A picture
     // that turns out to be broken past its header is reported when it is finished, and draws nothing.
     TextureRef get(const std::string& name);
-    // Waits for every picture asked for so far and puts it on the device, in the order asked.
+    // Waits for every picture asked for so far and puts it on the device. Broken ones are reported in
+    // the order asked.
     void finishLoading();
     // Drops the textures that only the cache still holds.
     void freeUnused();
@@ -32,6 +33,9 @@ private:
         TextureRef texture;
         std::future<std::optional<DecodedPicture>> decoded;
     };
+
+    // False when the picture turned out broken.
+    bool upload(Pending& picture);
 
     PictureDecoder decoder;
     std::unordered_map<std::string, TextureRef> loaded;
