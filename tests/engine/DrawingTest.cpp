@@ -74,6 +74,44 @@ TEST_F(DrawingTest, GlobalZOneLiftsTheNodeAloneAboveTheWholeScene)
     ASSERT_TRUE(itsChild->isVisible());
 }
 
+// What an opaque picture over the whole screen hides is not drawn; all else must show as before.
+TEST_F(DrawingTest, AnOpaquePictureOverTheWholeScreenHidesOnlyWhatLiesUnderIt)
+{
+    Sprite* under = scene().addChild(block("red.png", {64, 64}, red), Vec2{32, 32});
+    Sprite* lifted = under->addChild(block("blue.png", {4, 4}, blue), {10, 10});
+    lifted->setGlobalZ(1);
+    Sprite* cover = scene().addChild(block("white.png", {64, 64}, white), Vec2{32, 32});
+    scene().addChild(block("green.png", {4, 4}, green), Vec2{50, 50});
+
+    Image screen = capture();
+    EXPECT_EQ(screen.at({1, 62}), white);
+    EXPECT_EQ(screen.at({10, 10}), blue) << "lifted above it";
+    EXPECT_EQ(screen.at({50, 50}), green) << "drawn after it";
+
+    struct Case
+    {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"turned", [&] { cover->setRotation(10); }},
+        {"a point short",
+         [&] {
+             cover->setPosition({33, 32});
+         }},
+        {"not quite opaque", [&] { cover->setOpacity(250); }},
+    };
+    for (const Case& each : cases) {
+        cover->setRotation(0);
+        cover->setPosition({32, 32});
+        cover->setOpacity(255);
+        each.change();
+        screen = capture();
+        EXPECT_NE(screen.at({0, 0}), white) << each.what;
+        EXPECT_GT(screen.at({0, 0}).r, 0) << each.what << ": the red below shows";
+    }
+}
+
 TEST_F(DrawingTest, VisibilityPassesToChildrenAndOpacityDoesNot)
 {
     Sprite* under = parent();

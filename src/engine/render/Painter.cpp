@@ -4,6 +4,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Node.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -24,6 +25,20 @@ void Painter::paint(Renderer& renderer, const Node& root, const Transform& paren
     std::ranges::stable_sort(painter.lifted, {}, [](const auto& entry) { return entry.first->globalZ(); });
     for (const auto& [node, world] : painter.lifted)
         node->paintContent(painter, world);
+    painter.flush();
+}
+
+void Painter::flush()
+{
+    const auto outerClip = renderer.setClip(std::nullopt);
+    std::optional<Rect> clip;
+    for (const Draw& draw : std::span(draws).subspan(firstShown)) {
+        if (draw.clip != clip)
+            renderer.setClip(clip = draw.clip);
+        renderer.drawQuads(draw.texture, std::span(vertices).subspan(draw.firstVertex, draw.vertexCount),
+                           draw.blend);
+    }
+    renderer.setClip(outerClip);
 }
 
 void Painter::node(const Node& node, const Transform& parent)
@@ -66,9 +81,34 @@ void Painter::picture(const Texture& texture, const Rect& source, const Transfor
     quads(&texture, cells, pictureBlend);
 }
 
-void Painter::quads(const Texture* texture, std::span<const Vertex> vertices, Blend quadBlend)
+void Painter::quads(const Texture* texture, std::span<const Vertex> quadVertices, Blend quadBlend)
 {
-    renderer.drawQuads(texture, vertices, blend == Blend::Normal ? quadBlend : blend);
+    const Blend drawBlend = blend == Blend::Normal ? quadBlend : blend;
+    if (fillsTheTarget(texture, quadVertices, drawBlend))
+        firstShown = draws.size();
+    draws.push_back({texture, vertices.size(), quadVertices.size(), drawBlend, renderer.clipBox()});
+    vertices.insert(vertices.end(), quadVertices.begin(), quadVertices.end());
+}
+
+// An upright quad that replaces every pixel of the target, so that nothing drawn before it shows.
+bool Painter::fillsTheTarget(const Texture* texture, std::span<const Vertex> quadVertices,
+                             Blend drawBlend) const
+{
+    if (drawBlend != Blend::Replace || warp || renderer.clipBox() || quadVertices.size() != 4 ||
+        (texture && !texture->handle))
+        return false;
+    const Vec2 low = quadVertices[0].position;
+    const Vec2 high = quadVertices[2].position;
+    const auto isCorner = [&](Vec2 point) {
+        return (point.x == low.x || point.x == high.x) && (point.y == low.y || point.y == high.y);
+    };
+    const Rect box{{std::min(low.x, high.x), std::min(low.y, high.y)},
+                   {std::max(low.x, high.x), std::max(low.y, high.y)}};
+    const Rect target = renderer.reach();
+    return std::ranges::all_of(quadVertices, isCorner, &Vertex::position) &&
+           quadVertices[1].position != low && quadVertices[1].position != high &&
+           quadVertices[1].position != quadVertices[3].position && box.min.x <= target.min.x &&
+           box.min.y <= target.min.y && box.max.x >= target.max.x && box.max.y >= target.max.y;
 }
 
 void Painter::clipped(const Rect& box, const std::function<void()>& draw)

@@ -1,5 +1,6 @@
 // One pass of drawing nodes. It walks them in order, holds back the lifted ones until the end, and
-// carries what a node imposes on its children: a clip or a warp.
+// carries what a node imposes on its children: a clip or a warp. What it draws is held until the end
+// of the pass, so that nothing under an opaque picture that fills the whole target is drawn.
 #pragma once
 
 #include "engine/render/Renderer.h"
@@ -37,12 +38,27 @@ public:
     void content(const Node& node, const Transform& world);
 
 private:
+    struct Draw
+    {
+        const Texture* texture;
+        std::size_t firstVertex;
+        std::size_t vertexCount;
+        Blend blend;
+        std::optional<Rect> clip;
+    };
+
     Painter(Renderer& renderer, Blend blend) : renderer(renderer), blend(blend) {}
+
+    bool fillsTheTarget(const Texture* texture, std::span<const Vertex> vertices, Blend quadBlend) const;
+    void flush();
 
     Renderer& renderer;
     Blend blend;
     const Warp* warp = nullptr;
     std::vector<std::pair<const Node*, Transform>> lifted;
+    std::vector<Draw> draws;
+    std::vector<Vertex> vertices;
+    std::size_t firstShown = 0;
 };
 
 // The corners of `source`, in the order that a quad needs them.

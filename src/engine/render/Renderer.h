@@ -68,6 +68,7 @@ public:
     Rect reach() const { return clip.value_or(Rect{{}, targetSize}); }
     // Returns the clip that held before.
     std::optional<Rect> setClip(std::optional<Rect> box);
+    const std::optional<Rect>& clipBox() const { return clip; }
 
     void clear(Color color);
     // Four vertices a quad, going round it. With no texture the quads are plain colour.
