@@ -87,8 +87,9 @@ void BareLoop::frame()
     const SDL_Rect tableBox{0, 604, 768, 420};
     SDL_RenderCopy(renderer, table, nullptr, &tableBox);
     for (int i = 0; i < 120; ++i) {
-        const SDL_FRect box{static_cast<float>(i % 12 * 62 + 10), static_cast<float>(i / 12 * 95 + 20), 64,
-                            64};
+        const int row = i / 12;
+        const int column = i % 12;
+        const SDL_FRect box{static_cast<float>(column * 62 + 10), static_cast<float>(row * 95 + 20), 64, 64};
         SDL_RenderCopyExF(renderer, turning, nullptr, &box, (count + i * 7) % 360, nullptr, SDL_FLIP_NONE);
     }
     for (int i = 0; i < 300; ++i) {
