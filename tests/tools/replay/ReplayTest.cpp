@@ -93,9 +93,9 @@ protected:
     }
 
     // Plays the script and expects it to finish well.
-    std::vector<Line> play(const std::string& script, std::vector<std::string> arguments = {})
+    std::vector<Line> play(const std::string& script, const std::vector<std::string>& arguments = {})
     {
-        const Finished finished = replay(script, std::move(arguments));
+        const Finished finished = replay(script, arguments);
         EXPECT_EQ(finished.exitCode, 0) << finished.err;
         EXPECT_EQ(finished.err, "");
         return linesOf(finished);
