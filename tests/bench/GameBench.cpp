@@ -3,6 +3,7 @@
 #include "app/GameApplication.h"
 #include "app/ScreenManager.h"
 #include "bench/Measures.h"
+#include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Scenes.h"
@@ -15,6 +16,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <benchmark/benchmark.h>
+#include <valgrind/callgrind.h>
 
 #include <algorithm>
 #include <array>
@@ -116,6 +118,43 @@ double median(std::array<double, count>& values)
     return values[count / 2];
 }
 
+// The game seconds in DESSERT_BENCH_COUNT_AT, such as "3,20".
+std::vector<double> countingTimes()
+{
+    std::vector<double> times;
+    const char* list = std::getenv("DESSERT_BENCH_COUNT_AT");
+    for (std::string_view rest = list ? list : ""; !rest.empty();) {
+        const auto comma = rest.find(',');
+        times.push_back(std::atof(std::string(rest.substr(0, comma)).c_str()));
+        rest = comma == std::string_view::npos ? "" : rest.substr(comma + 1);
+    }
+    return times;
+}
+
+// Under callgrind, which counts instructions alike however loaded the machine is: one draw of the
+// game and one frame of the bare loop at each of those times, each dumped as a profile of its own.
+// With LP_NUM_THREADS=0 the rasteriser runs in this thread, and all of its work is counted.
+void countDraws(Driver& game, BareLoop& bare, const std::vector<double>& times)
+{
+    std::size_t next = 0;
+    game.afterFrame = [&] {
+        if (next == times.size() || game.now() < times[next])
+            return;
+        ++next;
+        const auto counted = [](const std::function<void()>& draw, const std::string& label) {
+            draw(); // the first pays for what a draw sets up once
+            CALLGRIND_TOGGLE_COLLECT;
+            draw();
+            CALLGRIND_TOGGLE_COLLECT;
+            CALLGRIND_DUMP_STATS_AT(label.c_str());
+        };
+        counted([&] { game.engine().draw(); }, engine::formatted("game at %.2f s", game.now()));
+        counted([&] { bare.frame(); }, "bare loop");
+    };
+    finishScreen(game);
+    game.afterFrame = nullptr;
+}
+
 // Plays the screen through, drawing every frame. A frame that draws nearly as slowly as the slowest
 // so far is drawn nine times more, each time followed by a frame of the bare loop, since the load of a
 // shared machine changes from one moment to the next; the medians of the ten stand for them. The
@@ -127,6 +166,10 @@ void screenFrames(benchmark::State& state, const std::string& name)
         Driver game({});
         BareLoop bare;
         openScreen(game, name);
+        if (const auto times = countingTimes(); !times.empty()) {
+            countDraws(game, bare, times);
+            continue;
+        }
         struct Busiest
         {
             double draw = 0;
