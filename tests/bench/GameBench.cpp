@@ -44,6 +44,9 @@ void openScreen(Driver& game, std::string_view name)
 {
     settle(game);
     game::ScreenManager::open(name);
+    // In play a screen is built and its textures finished within the frame that asks for it; opened
+    // from here, that would fall to its first frame.
+    engine::textures().finishLoading();
     engine::scenes().applyChange();
     settle(game);
 }
