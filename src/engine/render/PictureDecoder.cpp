@@ -4,10 +4,6 @@
 
 #include <algorithm>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace engine {
 namespace {
 
@@ -23,12 +19,6 @@ PictureDecoder::PictureDecoder()
 {
     // The decoders set themselves up on first use, which is not safe on several threads at once.
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-#ifdef __GLIBC__
-    // A picture's pixels are made on a worker and freed on the drawing thread. Left to itself, glibc
-    // then serves later pictures from the workers' own heaps and keeps what they free there, screen
-    // after screen; pixels of their own mapping go back to the system when they are freed.
-    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
     for (unsigned count = workerCount(); workers.size() < count;)
         workers.emplace_back([this] { work(); });
 }
