@@ -18,6 +18,8 @@ TextureRef TextureCache::get(const std::string& name)
             entry->second = std::make_shared<Texture>(Texture{nullptr, *size, {}});
             pending.push_back({name, entry->second, decoder.decode(std::move(bytes))});
         }
+        // Few decoded pictures wait in memory at once.
+        uploadDecoded();
     }
     if (!entry->second)
         files().reportMissing(name);
@@ -29,43 +31,42 @@ void TextureCache::finishLoading()
     if (pending.empty())
         return;
     decoder.lendAHand();
-    // What is decoded goes on the device while the rest is still being decoded.
-    std::vector<bool> isBroken(pending.size());
-    std::vector<bool> isDone(pending.size());
-    for (std::size_t left = pending.size(); left > 0;) {
-        std::optional<std::size_t> firstWaiting;
-        for (std::size_t i = 0; i < pending.size(); ++i) {
-            if (isDone[i])
-                continue;
-            if (pending[i].decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-                firstWaiting = firstWaiting.value_or(i);
-                continue;
-            }
-            isBroken[i] = !upload(pending[i]);
-            isDone[i] = true;
-            --left;
-        }
-        if (firstWaiting)
-            pending[*firstWaiting].decoded.wait();
+    while (!uploadDecoded())
+        std::ranges::find_if(pending, [](const Pending& each) { return !each.isDone; })->decoded.wait();
+    // Those who hold a broken one already see nothing; whoever asks again is told it is missing.
+    for (const Pending& each : pending) {
+        if (!each.isBroken)
+            continue;
+        if (const auto entry = loaded.find(each.name); entry != loaded.end() && entry->second == each.texture)
+            entry->second = nullptr;
+        files().reportMissing(each.name);
     }
-    for (std::size_t i = 0; i < pending.size(); ++i)
-        if (isBroken[i])
-            files().reportMissing(pending[i].name);
     pending.clear();
+}
+
+bool TextureCache::uploadDecoded()
+{
+    bool isAllDone = true;
+    for (Pending& each : pending) {
+        if (each.isDone)
+            continue;
+        if (each.decoded.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            isAllDone = false;
+            continue;
+        }
+        each.isBroken = !upload(each);
+        each.isDone = true;
+    }
+    return isAllDone;
 }
 
 bool TextureCache::upload(Pending& picture)
 {
     const auto decoded = picture.decoded.get();
-    if (decoded && Vec2{decoded->image.width, decoded->image.height} == picture.texture->size) {
-        *picture.texture = *renderer().makeTexture(decoded->image, decoded->ink, decoded->isOpaque);
-        return true;
-    }
-    // Those who hold it already see nothing; whoever asks again is told it is missing.
-    if (const auto entry = loaded.find(picture.name);
-        entry != loaded.end() && entry->second == picture.texture)
-        entry->second = nullptr;
-    return false;
+    if (!decoded || Vec2{decoded->image.width, decoded->image.height} != picture.texture->size)
+        return false;
+    *picture.texture = *renderer().makeTexture(decoded->image, decoded->ink, decoded->isOpaque);
+    return true;
 }
 
 void TextureCache::freeUnused()

@@ -32,8 +32,12 @@ private:
         std::string name;
         TextureRef texture;
         std::future<std::optional<DecodedPicture>> decoded;
+        bool isDone = false;
+        bool isBroken = false;
     };
 
+    // Puts on the device what has been decoded so far; true when that is all that was asked for.
+    bool uploadDecoded();
     // False when the picture turned out broken.
     bool upload(Pending& picture);
 
