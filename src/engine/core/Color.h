@@ -5,6 +5,14 @@
 
 namespace engine {
 
+// A channel of 0 to 255 at an opacity of 0 to 255, rounded: (value * opacity + 127) / 255, worked out
+// without a division, so that a loop over a whole picture runs on vectors of pixels.
+constexpr std::uint8_t fadedChannel(unsigned value, unsigned opacity)
+{
+    const unsigned product = value * opacity + 127;
+    return static_cast<std::uint8_t>((product + 1 + (product >> 8)) >> 8);
+}
+
 struct Color
 {
     std::uint8_t r = 255;
@@ -15,8 +23,8 @@ struct Color
     // This premultiplied colour at an opacity of 0 to 255.
     constexpr Color faded(int opacity) const
     {
-        const auto fade = [opacity](int value) {
-            return static_cast<std::uint8_t>((value * opacity + 127) / 255);
+        const auto fade = [opacity = static_cast<unsigned>(opacity)](unsigned value) {
+            return fadedChannel(value, opacity);
         };
         return {fade(r), fade(g), fade(b), fade(a)};
     }

@@ -89,15 +89,11 @@ std::optional<Image> Image::adopt(SDL_Surface* surface)
     for (std::ptrdiff_t y = 0; y < image.height; ++y)
         std::memcpy(&image.pixels[y * image.width],
                     static_cast<const char*>(owned->pixels) + y * owned->pitch, image.width * sizeof(Color));
-    // The same sums as Color::faded, without a branch or a division, so that the loop runs on whole
-    // vectors of pixels: a picture of millions of them is decoded while a screen waits.
-    for (Color& pixel : image.pixels) {
-        const auto fade = [alpha = unsigned{pixel.a}](unsigned value) {
-            const unsigned product = value * alpha + 127;
-            return static_cast<std::uint8_t>((product + 1 + (product >> 8)) >> 8);
-        };
-        pixel = {fade(pixel.r), fade(pixel.g), fade(pixel.b), pixel.a};
-    }
+    // Without a branch, so that the loop runs on whole vectors of pixels: a picture of millions of
+    // them is decoded while a screen waits.
+    for (Color& pixel : image.pixels)
+        pixel = {fadedChannel(pixel.r, pixel.a), fadedChannel(pixel.g, pixel.a),
+                 fadedChannel(pixel.b, pixel.a), pixel.a};
     return image;
 }
 
